@@ -1,0 +1,145 @@
+#pragma once
+// The object runtime of one run: the scene objects, their components, game time, delayed calls,
+// timed sequences, the main-thread dispatcher, the scenes and the frame.
+//
+// Index: [services] [objects] [finding] [scenes] [frame] [application]
+#include "platform/object/FrameSystem.h"
+#include "platform/object/MainThreadDispatcher.h"
+#include "platform/object/SceneObject.h"
+#include "platform/time/DelayedCalls.h"
+#include "platform/time/GameTime.h"
+#include "platform/time/SequenceRunner.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Engine {
+public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of this process (the one most recently made and not yet gone), or null.
+  static Engine* Current();
+
+  // [services]
+  GameTime& Time() { return time_; }
+  const GameTime& Time() const { return time_; }
+  DelayedCalls& Calls() { return calls_; }
+  SequenceRunner& Sequences() { return sequences_; }
+  MainThreadDispatcher& Dispatcher() { return dispatcher_; }
+
+  // [objects]
+  SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr, bool active = true);
+  // A deep copy of a hierarchy with its components. References inside the copy that pointed into the
+  // original point into the copy. Without a parent the copy is a root with the original's world pose;
+  // with one it takes the original's local pose under it.
+  SceneObject* Copy(const SceneObject& original, SceneObject* parent = nullptr);
+  // Both take effect at the end of the frame.
+  void Destroy(SceneObject* object);
+  void Destroy(Component* component);
+  const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+
+  // [finding] Active objects only, earliest made first.
+  SceneObject* Find(std::string_view name) const;
+  SceneObject* FindWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+  // [scenes]
+  using SceneBuilder = std::function<void(Engine&)>;
+  void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Takes effect at the end of the frame: every object that is not kept alive is destroyed, then the
+  // scene is built. An unknown scene is logged and ignored.
+  void LoadScene(std::string_view name);
+  void LoadScene(int buildIndex);
+  // Builds the first scene at once, before the first frame.
+  void OpenFirstScene(std::string_view name);
+  const std::string& ActiveSceneName() const { return activeScene_; }
+
+  // [frame]
+  void AddSystem(FrameSystem* system);
+  void RemoveSystem(FrameSystem* system);
+  void RunFrame(Ticks realFrameTicks);
+
+  // [application]
+  void SetApplicationPaused(bool paused);
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+private:
+  friend class SceneObject;
+  friend class Component;
+
+  struct SceneEntry {
+    std::string name;
+    int buildIndex;
+    SceneBuilder builder;
+  };
+
+  void Register(Component* component);
+  void QueueFirstFrame(Component* component);
+  template <class Hook>
+  void ForEachRunning(Hook hook);
+  void RunFirstFrames();
+  void StepPhysics(int steps);
+  void FlushDestroys();
+  void TearDown(SceneObject& object);
+  void ApplyPendingSceneLoad();
+  void BuildScene(const SceneEntry& scene);
+  const SceneEntry* FindScene(std::string_view name) const;
+  SceneObject* CloneTree(const SceneObject& original, SceneObject* parent, class RefRemap& remap, bool isCopyRoot);
+
+  GameTime time_;
+  DelayedCalls calls_{time_};
+  SequenceRunner sequences_{time_};
+  MainThreadDispatcher dispatcher_;
+  std::vector<FrameSystem*> systems_;
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> firstFrameQueue_;
+  std::vector<SceneObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+
+  std::vector<SceneEntry> scenes_;
+  std::string activeScene_;
+  const SceneEntry* pendingScene_ = nullptr;
+  bool quitRequested_ = false;
+};
+
+template <class Hook>
+void Engine::ForEachRunning(Hook hook) {
+  // Components added meanwhile are appended and have not had their first frame: the count is fixed.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = components_[i];
+    if (component->started_ && component->activated_ && !component->destroyPending_) std::invoke(hook, component);
+  }
+}
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+  for (Component* component : components_)
+    if (auto* match = dynamic_cast<T*>(component))
+      if (!component->destroyPending_ && (includeInactive || component->Object().ActiveInHierarchy())) return match;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> found;
+  for (Component* component : components_)
+    if (auto* match = dynamic_cast<T*>(component))
+      if (!component->destroyPending_ && (includeInactive || component->Object().ActiveInHierarchy()))
+        found.push_back(match);
+  return found;
+}

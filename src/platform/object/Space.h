@@ -1,0 +1,3 @@
+#pragma once
+// Which axes a move or a turn is measured along.
+enum class Space { Self, World };
