@@ -16,6 +16,9 @@ Engine::~Engine() {
   for (const auto& object : objects_)
     if (!object->parent_) Destroy(object.get());
   FlushDestroys();
+  // Facilities go after every object, whose teardown may still have called them.
+  systems_.clear();
+  facilities_.clear();
   if (currentEngine == this) currentEngine = nullptr;
 }
 

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 class Engine {
@@ -65,6 +67,12 @@ public:
   void OpenFirstScene(std::string_view name);
   const std::string& ActiveSceneName() const { return activeScene_; }
 
+  // The engine's one instance of a facility (physics world, tweens, UI, ...), made on first use,
+  // taking part in the frame, and gone with the engine after every object. T is a FrameSystem
+  // constructible from `Engine&`.
+  template <class T>
+  T& Facility();
+
   // [frame]
   void AddSystem(FrameSystem* system);
   void RemoveSystem(FrameSystem* system);
@@ -110,6 +118,7 @@ private:
   std::vector<SceneObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
 
+  std::unordered_map<std::type_index, std::unique_ptr<FrameSystem>> facilities_;
   std::vector<SceneEntry> scenes_;
   std::string activeScene_;
   const SceneEntry* pendingScene_ = nullptr;
@@ -124,6 +133,17 @@ void Engine::ForEachRunning(Hook hook) {
     Component* component = components_[i];
     if (component->started_ && component->activated_ && !component->destroyPending_) std::invoke(hook, component);
   }
+}
+
+template <class T>
+T& Engine::Facility() {
+  static_assert(std::is_base_of_v<FrameSystem, T>, "facilities take part in the frame");
+  auto& slot = facilities_[std::type_index(typeid(T))];
+  if (!slot) {
+    slot = std::make_unique<T>(*this);
+    AddSystem(slot.get());
+  }
+  return static_cast<T&>(*slot);
 }
 
 template <class T>

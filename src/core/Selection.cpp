@@ -1,0 +1,5 @@
+#include "core/Selection.h"
+
+int Selection::animalTypeIndex = 0;
+int Selection::animalIndex = 0;
+int Selection::levelNumber = 1;

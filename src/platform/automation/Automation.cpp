@@ -1,0 +1,96 @@
+#include "platform/automation/Automation.h"
+
+#include "platform/object/Engine.h"
+#include "platform/store/Prefs.h"
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+nlohmann::json StoreSection() {
+  nlohmann::json store = nlohmann::json::object();
+  for (const auto& [key, value] : Prefs::Store().All())
+    std::visit([&](const auto& v) { store[key] = v; }, value);
+  return store;
+}
+
+bool SameValue(const nlohmann::json& actual, const nlohmann::json& expected) {
+  if (actual.is_number() && expected.is_number()) {
+    const double a = actual.get<double>();
+    const double e = expected.get<double>();
+    return std::abs(a - e) <= 1e-6 * std::max(1.0, std::abs(e));
+  }
+  return actual == expected;
+}
+
+std::optional<std::string> CheckExpect(const ScriptArgs& args) {
+  try {
+    nlohmann::json::json_pointer pointer(args[0]);
+  } catch (const nlohmann::json::exception&) {
+    return "'" + args[0] + "' is not a JSON pointer (like /store/totalCoins)";
+  }
+  if (!nlohmann::json::accept(args[1])) return "'" + args[1] + "' is not a JSON value (quote texts: \"You Won\")";
+  return std::nullopt;
+}
+
+}  // namespace
+
+Automation::Automation(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
+  AddCoreCommands();
+  AddDumpSection("scene", [this] { return nlohmann::json(engine_.ActiveSceneName()); });
+  AddDumpSection("time", [this] { return nlohmann::json(engine_.Time().Now()); });
+  AddDumpSection("unscaledTime", [this] { return nlohmann::json(engine_.Time().UnscaledNow()); });
+  AddDumpSection("timeScale", [this] { return nlohmann::json(engine_.Time().TimeScale()); });
+  AddDumpSection("store", StoreSection);
+}
+
+void Automation::AddDumpSection(const std::string& key, DumpSection section) { sections_[key] = std::move(section); }
+
+nlohmann::json Automation::Dump() const {
+  nlohmann::json dump = nlohmann::json::object();
+  for (const auto& [key, section] : sections_) {
+    nlohmann::json value = section();
+    if (!value.is_null()) dump[key] = std::move(value);
+  }
+  return dump;
+}
+
+void Automation::AddCoreCommands() {
+  // Waits count unscaled time, so a script goes on while the game is frozen (the exit page).
+  commands_.Add("wait", {"wait SECONDS", 1, 1, false,
+                         [](const ScriptArgs& args) { return CheckNumber(args[0], "SECONDS", 0); },
+                         [this](const ScriptArgs& args) -> ScriptWait {
+                           const Ticks until = engine_.Time().UnscaledNowTicks() + SecondsToTicks(std::stod(args[0]));
+                           return [this, until] { return engine_.Time().UnscaledNowTicks() >= until; };
+                         }});
+  commands_.Add("frames", {"frames COUNT", 1, 1, false,
+                           [](const ScriptArgs& args) { return CheckNumber(args[0], "COUNT", 0); },
+                           [this](const ScriptArgs& args) -> ScriptWait {
+                             const std::int64_t until = engine_.Time().FrameCount() + std::stoll(args[0]);
+                             return [this, until] { return engine_.Time().FrameCount() >= until; };
+                           }});
+  commands_.Add("dump", {"dump", 0, 0, false, nullptr, [this](const ScriptArgs&) -> ScriptWait {
+                           out_ << Dump().dump() << std::endl;
+                           return nullptr;
+                         }});
+  commands_.Add("expect", {"expect JSON_POINTER VALUE", 2, 2, true, CheckExpect,
+                           [this](const ScriptArgs& args) -> ScriptWait {
+                             const nlohmann::json dump = Dump();
+                             const nlohmann::json::json_pointer pointer(args[0]);
+                             const nlohmann::json expected = nlohmann::json::parse(args[1]);
+                             if (!dump.contains(pointer))
+                               throw ScriptFailure{"expected " + args[0] + " to be " + expected.dump() +
+                                                   ", but the dump has no such value"};
+                             const nlohmann::json& actual = dump.at(pointer);
+                             if (!SameValue(actual, expected))
+                               throw ScriptFailure{"expected " + args[0] + " to be " + expected.dump() + ", got " +
+                                                   actual.dump()};
+                             return nullptr;
+                           }});
+  commands_.Add("quit", {"quit", 0, 0, false, nullptr, [this](const ScriptArgs&) -> ScriptWait {
+                           engine_.Quit();
+                           return nullptr;
+                         }});
+}

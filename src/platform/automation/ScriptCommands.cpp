@@ -1,0 +1,34 @@
+#include "platform/automation/ScriptCommands.h"
+
+#include <charconv>
+#include <cmath>
+
+void ScriptCommands::Add(const std::string& name, ScriptCommand command) { commands_[name] = std::move(command); }
+
+const ScriptCommand* ScriptCommands::Find(const std::string& name) const {
+  auto found = commands_.find(name);
+  return found == commands_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> ScriptCommands::Usages() const {
+  std::vector<std::string> usages;
+  for (const auto& [name, command] : commands_) usages.push_back(command.usage);
+  return usages;
+}
+
+std::optional<std::string> CheckNumber(const std::string& text, const char* what, double minimum) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::string(what) + " must be a number, not '" + text + "'";
+  if (value < minimum) return std::string(what) + " must be at least " + std::to_string(minimum);
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckChoice(const std::string& text, const std::vector<std::string>& choices) {
+  for (const std::string& choice : choices)
+    if (text == choice) return std::nullopt;
+  std::string list;
+  for (const std::string& choice : choices) list += (list.empty() ? "" : "|") + choice;
+  return "expected " + list + ", not '" + text + "'";
+}

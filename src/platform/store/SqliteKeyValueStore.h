@@ -1,0 +1,45 @@
+#pragma once
+// The file-backed store: every key is read from memory and written through to an SQLite file at each
+// change. A damaged or foreign file is moved aside and a fresh one started; a write that cannot be
+// persisted is retried once, logged, and keeps its value in memory for the rest of the run.
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/MemoryKeyValueStore.h"
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqliteKeyValueStore final : public KeyValueStore {
+public:
+  // Never fails: when no file can be used, the store keeps its values in memory and logs why.
+  static std::unique_ptr<KeyValueStore> Open(const std::string& path);
+
+  ~SqliteKeyValueStore() override;
+  SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+  SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+  bool HasKey(const std::string& key) const override;
+  std::optional<StoredValue> Get(const std::string& key) const override;
+  void Set(const std::string& key, const StoredValue& value) override;
+  std::map<std::string, StoredValue> All() const override;
+
+private:
+  enum class Outcome { Ready, BadFile, Unavailable };
+  struct Attempt {
+    Outcome outcome;
+    std::string reason;
+  };
+
+  explicit SqliteKeyValueStore(std::string path);
+  Attempt Connect();
+  Attempt Prepare(std::map<std::string, StoredValue>& loaded);
+  Attempt Failure(int code) const;
+  void Disconnect();
+  bool Write(const std::string& key, const StoredValue& value, std::string& error);
+
+  std::string path_;
+  MemoryKeyValueStore values_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+};

@@ -1,0 +1,87 @@
+// Reading scripts (errors name the line) and running them between frames.
+#include "support/EngineFixture.h"
+
+#include "platform/automation/Automation.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/store/Prefs.h"
+
+#include <sstream>
+
+namespace {
+
+class ScriptTest : public EngineFixture {
+protected:
+  void SetUp() override { Prefs::Install(std::make_unique<MemoryKeyValueStore>()); }
+  void TearDown() override { Prefs::Install(nullptr); }
+
+  std::vector<ScriptLine> Parse(const std::string& text) {
+    auto parsed = ParseScript(text, automation.Commands());
+    if (auto* error = std::get_if<ScriptError>(&parsed)) ADD_FAILURE() << "line " << error->line << ": " << error->message;
+    return std::get<std::vector<ScriptLine>>(std::move(parsed));
+  }
+  // Runs the script to its end in headless frames; returns its exit status.
+  int Run(const std::string& text) {
+    ScriptRunner runner(automation, Parse(text), "test");
+    while (runner.Advance() && !engine.QuitRequested()) engine.RunFrame(kHeadlessFrameTicks);
+    failure = runner.FailureMessage();
+    return runner.ExitStatus();
+  }
+
+  std::ostringstream out;
+  Automation automation{engine, out};
+  std::string failure;
+};
+
+TEST_F(ScriptTest, BadLinesAreRefusedNamingTheLine) {
+  struct Case {
+    const char* script;
+    int line;
+    const char* mentions;
+  } cases[] = {
+      {"wait 1\n\n  # comment\nfly away\n", 4, "unknown command 'fly'"},
+      {"wait\n", 1, "usage: wait SECONDS"},
+      {"wait 1 2\n", 1, "usage: wait SECONDS"},
+      {"frames ten\n", 1, "COUNT must be a number"},
+      {"wait -1\n", 1, "at least"},
+      {"dump\nexpect store/totalCoins 1\n", 2, "not a JSON pointer"},
+      {"expect /result/title You Won\n", 1, "not a JSON value"},
+      {"expect /scene\n", 1, "usage: expect"},
+  };
+  for (const Case& c : cases) {
+    auto parsed = ParseScript(c.script, automation.Commands());
+    const auto* error = std::get_if<ScriptError>(&parsed);
+    ASSERT_NE(error, nullptr) << c.script;
+    EXPECT_EQ(error->line, c.line) << c.script;
+    EXPECT_NE(error->message.find(c.mentions), std::string::npos) << "got '" << error->message << "'";
+  }
+}
+
+TEST_F(ScriptTest, ExpectComparesTheDump) {
+  Prefs::SetInt("totalCoins", 150);
+  Prefs::SetString("isFbLike", "false");
+  EXPECT_EQ(Run("expect /store/totalCoins 150\nexpect /store/isFbLike \"false\"  # a text\n"
+                "expect /scene \"\"\nexpect /timeScale 1\n"),
+            0)
+      << failure;
+  EXPECT_EQ(Run("wait 0.5\nexpect /store/totalCoins 151\nquit\n"), 1);
+  EXPECT_EQ(failure, "test:2: expected /store/totalCoins to be 151, got 150");
+  EXPECT_EQ(Run("expect /store/nothing 0\n"), 1);
+  EXPECT_NE(failure.find("no such value"), std::string::npos) << failure;
+}
+
+TEST_F(ScriptTest, WaitsCountUnscaledTimeAndFramesCountFrames) {
+  engine.Time().SetTimeScale(0.0f);
+  EXPECT_EQ(Run("wait 0.5\nexpect /unscaledTime 0.5\nexpect /time 0\nframes 3\nexpect /unscaledTime 0.55\n"), 0)
+      << failure;
+}
+
+TEST_F(ScriptTest, QuitEndsTheScriptThere) {
+  EXPECT_EQ(Run("dump\nquit\nexpect /scene \"never checked\"\n"), 0) << failure;
+  EXPECT_TRUE(engine.QuitRequested());
+  const auto dump = nlohmann::json::parse(out.str());
+  EXPECT_EQ(dump["store"], nlohmann::json::object());
+  EXPECT_TRUE(dump.contains("time") && dump.contains("unscaledTime") && dump.contains("timeScale"));
+}
+
+}  // namespace
