@@ -10,9 +10,13 @@ class Spinner : public Component {
 public:
   void OnFrame() override { angle += 1.0f; }
   void Tick() { ++ticks; }
-  Sequence Sleep() { co_await Seconds(3600); }
   float angle = 0;
   int ticks = 0;
+};
+
+class Sleeper : public Component {
+public:
+  Sequence Sleep() { co_await Seconds(3600); }
 };
 
 constexpr int kCount = 10'000;
@@ -36,9 +40,8 @@ BENCHMARK(BM_FrameWith10kPendingDelayedCalls);
 void BM_FrameWith10kSuspendedSequences(benchmark::State& state) {
   Engine engine;
   for (int i = 0; i < kCount; ++i) {
-    Spinner* spinner = engine.CreateObject("sleeper")->AddComponent<Spinner>();
-    spinner->SetEnabled(false);  // only the sequences are measured
-    spinner->StartSequence(spinner->Sleep());
+    Sleeper* sleeper = engine.CreateObject("sleeper")->AddComponent<Sleeper>();
+    sleeper->StartSequence(sleeper->Sleep());
   }
   for (auto _ : state) engine.RunFrame(kHeadlessFrameTicks);
 }

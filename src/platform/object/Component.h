@@ -11,7 +11,9 @@
 #include "platform/time/DelayedCalls.h"
 #include "platform/time/SequenceRunner.h"
 
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 
 class Engine;
 class GameTime;
@@ -81,6 +83,8 @@ private:
 
   SceneObject* object_ = nullptr;
   std::unique_ptr<Component> (*clone_)(const Component&) = nullptr;
+  // The per-frame hooks this component's type overrides; the engine calls no others.
+  std::uint8_t hooks_ = 0xff;
   std::int64_t addedInFrame_ = 0;
   bool enabled_ = true;
   bool created_ = false;
@@ -89,6 +93,22 @@ private:
   bool waitingForFirstFrame_ = false;
   bool destroyPending_ = false;
 };
+
+// Which per-frame hooks a component type overrides, so the frame visits only components with work to do.
+namespace component_hooks {
+inline constexpr std::uint8_t kFrame = 1, kLateFrame = 2, kPhysicsStep = 4, kAppPause = 8;
+
+template <class T>
+constexpr std::uint8_t OverriddenBy() {
+  // `&T::Hook` names the class that last declared the hook: Component itself when T never overrides it.
+  std::uint8_t hooks = 0;
+  if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) hooks |= kFrame;
+  if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) hooks |= kLateFrame;
+  if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) hooks |= kPhysicsStep;
+  if constexpr (!std::is_same_v<decltype(&T::OnAppPause), void (Component::*)(bool)>) hooks |= kAppPause;
+  return hooks;
+}
+}  // namespace component_hooks
 
 template <class T>
 void Component::CallLater(void (T::*method)(), double seconds) {

@@ -69,6 +69,7 @@ SceneObject* Engine::CloneTree(const SceneObject& original, SceneObject* parent,
     }
     std::unique_ptr<Component> clone = component->clone_(*component);
     clone->clone_ = component->clone_;
+    clone->hooks_ = component->hooks_;
     remap.Map(component.get(), clone.get());
     copy->Attach(std::move(clone));
   }
@@ -95,7 +96,14 @@ void Engine::Destroy(Component* component) {
   componentDestroyQueue_.push_back(component);
 }
 
-void Engine::Register(Component* component) { components_.push_back(component); }
+void Engine::Register(Component* component) {
+  using namespace component_hooks;
+  components_.push_back(component);
+  if (component->hooks_ & kFrame) frameHooks_.push_back(component);
+  if (component->hooks_ & kLateFrame) lateFrameHooks_.push_back(component);
+  if (component->hooks_ & kPhysicsStep) physicsStepHooks_.push_back(component);
+  if (component->hooks_ & kAppPause) appPauseHooks_.push_back(component);
+}
 
 void Engine::QueueFirstFrame(Component* component) {
   if (component->waitingForFirstFrame_) return;
@@ -191,7 +199,7 @@ void Engine::RunFrame(Ticks realFrameTicks) {
   // first frames of components added before this frame
   RunFirstFrames();
   // let components think
-  ForEachRunning(&Component::OnFrame);
+  ForEachRunning(frameHooks_, &Component::OnFrame);
   // timed sequences whose wait is over, then delayed calls that are due
   sequences_.RunPass();
   calls_.RunDue();
@@ -200,7 +208,7 @@ void Engine::RunFrame(Ticks realFrameTicks) {
   // clips and animation controllers
   for (FrameSystem* system : systems_) system->AdvanceAnimation(time_);
   // late updates see where everything ended up this frame (cameras, progress bars)
-  ForEachRunning(&Component::OnLateFrame);
+  ForEachRunning(lateFrameHooks_, &Component::OnLateFrame);
   // draw
   for (FrameSystem* system : systems_) system->Render();
   // objects destroyed during the frame go now, so nothing above saw them vanish mid-pass
@@ -211,7 +219,7 @@ void Engine::RunFrame(Ticks realFrameTicks) {
 
 void Engine::StepPhysics(int steps) {
   for (int step = 0; step < steps; ++step) {
-    ForEachRunning(&Component::OnPhysicsStep);
+    ForEachRunning(physicsStepHooks_, &Component::OnPhysicsStep);
     for (FrameSystem* system : systems_) system->StepPhysics(time_.FixedDeltaTime());
   }
 }
@@ -221,9 +229,10 @@ void Engine::RunFirstFrames() {
   queue.swap(firstFrameQueue_);
   const std::int64_t frame = time_.FrameCount();
   for (Component* component : queue) {
-    if (component->destroyPending_ || component->started_) {
+    if (component->destroyPending_ || component->started_ || !component->activated_) {
+      // An inactive component is queued again when it is next activated.
       component->waitingForFirstFrame_ = false;
-    } else if (!component->activated_ || component->addedInFrame_ >= frame) {
+    } else if (component->addedInFrame_ >= frame) {
       firstFrameQueue_.push_back(component);
     } else {
       component->waitingForFirstFrame_ = false;
@@ -254,7 +263,9 @@ void Engine::FlushDestroys() {
     for (SceneObject* object : objects) TearDown(*object);
   }
   std::erase_if(firstFrameQueue_, [](const Component* c) { return c->destroyPending_; });
-  std::erase_if(components_, [](const Component* c) { return c->destroyPending_; });
+  const auto gone = [](const Component* c) { return c->destroyPending_; };
+  for (auto* list : {&components_, &frameHooks_, &lateFrameHooks_, &physicsStepHooks_, &appPauseHooks_})
+    std::erase_if(*list, gone);
   for (const auto& object : objects_)
     std::erase_if(object->components_, [](const auto& c) { return c->destroyPending_; });
   std::erase_if(objects_, [](const auto& object) { return object->destroyPending_; });
@@ -295,5 +306,5 @@ void Engine::TearDown(SceneObject& object) {
 // [application]
 
 void Engine::SetApplicationPaused(bool paused) {
-  ForEachRunning([paused](Component* c) { c->OnAppPause(paused); });
+  ForEachRunning(appPauseHooks_, [paused](Component* c) { c->OnAppPause(paused); });
 }

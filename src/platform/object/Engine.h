@@ -96,7 +96,7 @@ private:
   void Register(Component* component);
   void QueueFirstFrame(Component* component);
   template <class Hook>
-  void ForEachRunning(Hook hook);
+  void ForEachRunning(const std::vector<Component*>& list, Hook hook);
   void RunFirstFrames();
   void StepPhysics(int steps);
   void FlushDestroys();
@@ -114,6 +114,11 @@ private:
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
+  // The components whose type overrides each per-frame hook.
+  std::vector<Component*> frameHooks_;
+  std::vector<Component*> lateFrameHooks_;
+  std::vector<Component*> physicsStepHooks_;
+  std::vector<Component*> appPauseHooks_;
   std::vector<Component*> firstFrameQueue_;
   std::vector<SceneObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
@@ -126,11 +131,11 @@ private:
 };
 
 template <class Hook>
-void Engine::ForEachRunning(Hook hook) {
+void Engine::ForEachRunning(const std::vector<Component*>& list, Hook hook) {
   // Components added meanwhile are appended and have not had their first frame: the count is fixed.
-  const std::size_t count = components_.size();
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
+    Component* component = list[i];
     if (component->started_ && component->activated_ && !component->destroyPending_) std::invoke(hook, component);
   }
 }

@@ -132,6 +132,7 @@ T* SceneObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T* added = component.get();
+  added->hooks_ = component_hooks::OverriddenBy<T>();
   if constexpr (std::is_copy_constructible_v<T>) {
     added->clone_ = [](const Component& original) -> std::unique_ptr<Component> {
       return std::make_unique<T>(static_cast<const T&>(original));

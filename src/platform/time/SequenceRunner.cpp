@@ -5,8 +5,7 @@
 #include <algorithm>
 
 SequenceRunner::~SequenceRunner() {
-  for (Running& entry : running_)
-    if (entry.handle) entry.handle.destroy();
+  for (auto& [id, entry] : running_) entry.handle.destroy();
 }
 
 SequenceId SequenceRunner::Start(const void* owner, Sequence sequence) {
@@ -14,50 +13,56 @@ SequenceId SequenceRunner::Start(const void* owner, Sequence sequence) {
   if (!handle) return 0;
   handle.promise().time = &time_;
   const SequenceId id = nextId_++;
-  running_.push_back({id, owner, handle});
-  ++live_;
-  return Resume(running_.back()) ? id : 0;
+  Running& entry = running_.emplace(id, Running{id, owner, handle}).first->second;
+  byOwner_[owner].push_back(id);
+  return Resume(entry) ? id : 0;
 }
 
 void SequenceRunner::Stop(SequenceId id) {
-  for (Running& entry : running_)
-    if (entry.id == id && entry.handle) {
-      // A sequence that stops itself is ended once it suspends, never while its own frame runs.
-      if (IsExecuting(id)) entry.stopRequested = true;
-      else End(entry);
-    }
+  auto found = running_.find(id);
+  if (found == running_.end()) return;
+  // A sequence that stops itself is ended once it suspends, never while its own frame runs.
+  if (IsExecuting(id)) found->second.stopRequested = true;
+  else End(found->second);
 }
 
 void SequenceRunner::StopAllOf(const void* owner) {
-  for (Running& entry : running_)
-    if (entry.owner == owner && entry.handle) {
-      if (IsExecuting(entry.id)) entry.stopRequested = true;
-      else End(entry);
-    }
+  auto found = byOwner_.find(owner);
+  if (found == byOwner_.end()) return;
+  const std::vector<SequenceId> ids = found->second;
+  for (SequenceId id : ids) Stop(id);
 }
 
 bool SequenceRunner::IsRunning(SequenceId id) const {
-  return std::any_of(running_.begin(), running_.end(),
-                     [id](const Running& r) { return r.id == id && r.handle && !r.stopRequested; });
+  auto found = running_.find(id);
+  return found != running_.end() && !found->second.stopRequested;
 }
 
 void SequenceRunner::RunPass() {
-  const std::size_t count = running_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Running& entry = running_[i];
-    if (entry.handle && IsDue(entry.handle.promise().wake)) Resume(entry);
+  std::vector<SequenceId> due;
+  TakeDue(gameTimers_, time_.NowTicks(), due);
+  TakeDue(unscaledTimers_, time_.UnscaledNowTicks(), due);
+  // Timers that fall due together run in the order their sequences were started.
+  std::sort(due.begin(), due.end());
+  for (SequenceId id : due)
+    if (auto found = running_.find(id); found != running_.end()) Resume(found->second);
+
+  std::vector<SequenceId> polled;
+  polled.swap(polled_);
+  for (SequenceId id : polled) {
+    auto found = running_.find(id);
+    if (found == running_.end()) continue;
+    const SequenceWake& wake = found->second.handle.promise().wake;
+    if (wake.kind == SequenceWake::Kind::NextFrame || wake.condition()) Resume(found->second);
+    else polled_.push_back(id);
   }
-  std::erase_if(running_, [](const Running& r) { return !r.handle; });
 }
 
-bool SequenceRunner::IsDue(const SequenceWake& wake) const {
-  switch (wake.kind) {
-    case SequenceWake::Kind::NextFrame: return true;
-    case SequenceWake::Kind::GameTime: return time_.NowTicks() >= wake.due;
-    case SequenceWake::Kind::UnscaledTime: return time_.UnscaledNowTicks() >= wake.due;
-    case SequenceWake::Kind::Condition: return wake.condition();
+void SequenceRunner::TakeDue(TimerQueue& timers, Ticks now, std::vector<SequenceId>& due) {
+  while (!timers.empty() && timers.top().due <= now) {
+    due.push_back(timers.top().id);
+    timers.pop();
   }
-  return true;
 }
 
 bool SequenceRunner::Resume(Running& entry) {
@@ -77,13 +82,29 @@ bool SequenceRunner::Resume(Running& entry) {
     End(entry);
     return false;
   }
+  Enlist(entry);
   return true;
 }
 
+void SequenceRunner::Enlist(const Running& entry) {
+  const SequenceWake& wake = entry.handle.promise().wake;
+  switch (wake.kind) {
+    case SequenceWake::Kind::GameTime: gameTimers_.push({wake.due, entry.id}); break;
+    case SequenceWake::Kind::UnscaledTime: unscaledTimers_.push({wake.due, entry.id}); break;
+    case SequenceWake::Kind::NextFrame:
+    case SequenceWake::Kind::Condition: polled_.push_back(entry.id); break;
+  }
+}
+
 void SequenceRunner::End(Running& entry) {
+  const SequenceId id = entry.id;
+  auto owned = byOwner_.find(entry.owner);
+  if (owned != byOwner_.end()) {
+    std::erase(owned->second, id);
+    if (owned->second.empty()) byOwner_.erase(owned);
+  }
   entry.handle.destroy();
-  entry.handle = {};
-  --live_;
+  running_.erase(id);
 }
 
 bool SequenceRunner::IsExecuting(SequenceId id) const {

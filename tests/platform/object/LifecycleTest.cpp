@@ -99,6 +99,18 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoFrames) {
   EXPECT_EQ(Take(), (Lines{"r.deactivate", "r.activate"}));
 }
 
+// Overrides nothing itself: its hooks come from Recorder.
+class QuietRecorder : public Recorder {
+public:
+  QuietRecorder() : Recorder("q") {}
+};
+
+TEST_F(LifecycleTest, HooksInheritedFromABaseStillRun) {
+  engine.CreateObject("a")->AddComponent<QuietRecorder>();
+  engine.RunFrame(kHeadlessFrameTicks);
+  EXPECT_EQ(Take(), (Lines{"q.create", "q.activate", "q.first", "q.frame", "q.late"}));
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsOnTheNext) {
   SceneObject* object = engine.CreateObject("a");
   object->AddComponent<Spawner>();
