@@ -186,16 +186,22 @@ void Engine::AddSystem(FrameSystem* system) { systems_.push_back(system); }
 
 void Engine::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
 
+template <class Visit>
+void Engine::ForEachSystem(Visit visit) {
+  // By index: a facility made on first use inside a hook joins the list during the walk.
+  for (std::size_t i = 0; i < systems_.size(); ++i) visit(*systems_[i]);
+}
+
 void Engine::RunFrame(Ticks realFrameTicks) {
   const int physicsSteps = time_.BeginFrame(realFrameTicks);
   // take in window, input and operating-system events
-  for (FrameSystem* system : systems_) system->PollPlatformEvents();
+  ForEachSystem([](FrameSystem& s) { s.PollPlatformEvents(); });
   // run what other threads handed to the main thread
   dispatcher_.Drain();
   // physics: components' steps, then the world with its contacts and triggers
   StepPhysics(physicsSteps);
   // pointer presses and releases reach the UI
-  for (FrameSystem* system : systems_) system->DeliverPointerEvents();
+  ForEachSystem([](FrameSystem& s) { s.DeliverPointerEvents(); });
   // first frames of components added before this frame
   RunFirstFrames();
   // let components think
@@ -204,13 +210,13 @@ void Engine::RunFrame(Ticks realFrameTicks) {
   sequences_.RunPass();
   calls_.RunDue();
   // tweens and path tweens
-  for (FrameSystem* system : systems_) system->AdvanceTweens(time_);
+  ForEachSystem([this](FrameSystem& s) { s.AdvanceTweens(time_); });
   // clips and animation controllers
-  for (FrameSystem* system : systems_) system->AdvanceAnimation(time_);
+  ForEachSystem([this](FrameSystem& s) { s.AdvanceAnimation(time_); });
   // late updates see where everything ended up this frame (cameras, progress bars)
   ForEachRunning(lateFrameHooks_, &Component::OnLateFrame);
   // draw
-  for (FrameSystem* system : systems_) system->Render();
+  ForEachSystem([](FrameSystem& s) { s.Render(); });
   // objects destroyed during the frame go now, so nothing above saw them vanish mid-pass
   FlushDestroys();
   // a scene load asked for during the frame replaces the scene last
@@ -220,7 +226,7 @@ void Engine::RunFrame(Ticks realFrameTicks) {
 void Engine::StepPhysics(int steps) {
   for (int step = 0; step < steps; ++step) {
     ForEachRunning(physicsStepHooks_, &Component::OnPhysicsStep);
-    for (FrameSystem* system : systems_) system->StepPhysics(time_.FixedDeltaTime());
+    ForEachSystem([this](FrameSystem& s) { s.StepPhysics(time_.FixedDeltaTime()); });
   }
 }
 

@@ -97,6 +97,8 @@ private:
   void QueueFirstFrame(Component* component);
   template <class Hook>
   void ForEachRunning(const std::vector<Component*>& list, Hook hook);
+  template <class Visit>
+  void ForEachSystem(Visit visit);
   void RunFirstFrames();
   void StepPhysics(int steps);
   void FlushDestroys();
