@@ -1,0 +1,30 @@
+#include "platform/audio/NullAudioDevice.h"
+
+#include "platform/time/GameTime.h"
+
+VoiceId NullAudioDevice::Start(const PlayRequest& request) {
+  std::erase_if(voices_, [this](const auto& entry) { return !Sounding(entry.second); });
+  played_.push_back({request.clip->Name(), request.sourceName, time_.Now(), request.oneShot, request.loop,
+                     request.volume * masterVolume_});
+  const VoiceId id = nextVoice_++;
+  voices_.emplace(id, Voice{played_.size() - 1, time_.UnscaledNow(), request.clip->Length(), request.loop});
+  return id;
+}
+
+void NullAudioDevice::Stop(VoiceId voice) { voices_.erase(voice); }
+
+bool NullAudioDevice::IsPlaying(VoiceId voice) const {
+  const auto found = voices_.find(voice);
+  return found != voices_.end() && Sounding(found->second);
+}
+
+std::vector<PlayedSound> NullAudioDevice::Playing() const {
+  std::vector<PlayedSound> playing;
+  for (const auto& [id, voice] : voices_)
+    if (Sounding(voice)) playing.push_back(played_[voice.record]);
+  return playing;
+}
+
+bool NullAudioDevice::Sounding(const Voice& voice) const {
+  return voice.loop || time_.UnscaledNow() - voice.startedAt < voice.length;
+}

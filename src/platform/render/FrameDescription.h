@@ -1,0 +1,42 @@
+#pragma once
+// Everything the 3D part of one frame would draw, gathered from the scene after the late updates. The
+// GL back end draws it; headless runs and tests read it. The UI is drawn on top, separately.
+#include "platform/render/CameraView.h"
+#include "platform/render/Material.h"
+#include "platform/render/PrimitiveMesh.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <vector>
+
+class SceneObject;
+
+struct MeshDraw {
+  const SceneObject* object = nullptr;  // valid for the frame only
+  PrimitiveMesh mesh = PrimitiveMesh::Box;
+  glm::mat4 world{1.0f};
+  Material material;
+};
+
+struct LightDraw {
+  glm::vec3 direction{0.0f, -1.0f, 0.0f};
+  glm::vec3 color{1.0f};
+  float intensity = 1.0f;
+};
+
+// A camera-facing square of `size` world units.
+struct ParticleDraw {
+  glm::vec3 position{0.0f};
+  float size = 0.0f;
+  glm::vec4 color{1.0f};
+  float lifeUsed = 0.0f;  // 0 when born, towards 1 as it dies: lets the back end fade it out
+};
+
+struct FrameDescription {
+  std::optional<CameraView> camera;  // none: the screen is cleared to black
+  std::optional<LightDraw> light;    // none: lit by the ambient light alone
+  glm::vec3 ambient{0.5f};
+  std::vector<MeshDraw> meshes;
+  std::vector<ParticleDraw> particles;
+};

@@ -1,0 +1,53 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/object/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/ParticleSimulation.h"
+#include "platform/render/ParticleSystem.h"
+
+#include <algorithm>
+
+// The particle facility is made here, not at the first draw, because a facility made while the frame
+// walks its systems would be added to the list being walked.
+RenderSystem::RenderSystem(Engine& engine)
+    : engine_(engine), particles_(engine.Facility<ParticleSimulation>()), renderer_(std::make_unique<NullRenderer>()) {}
+
+void RenderSystem::Remove(MeshRenderer* renderer) { std::erase(meshes_, renderer); }
+
+void RenderSystem::Remove(DirectionalLight* light) { std::erase(lights_, light); }
+
+void RenderSystem::Render() {
+  Describe();
+  renderer_->Draw(frame_);
+}
+
+void RenderSystem::Describe() {
+  const Camera* camera = Camera::Main(engine_);
+  frame_.camera = camera ? std::optional(camera->View()) : std::nullopt;
+
+  frame_.light.reset();
+  frame_.ambient = FrameDescription{}.ambient;
+  const auto light = std::find_if(lights_.begin(), lights_.end(), [](const auto* l) { return !l->IsDestroyPending(); });
+  if (light != lights_.end()) {
+    frame_.light = LightDraw{(*light)->Direction(), (*light)->color, (*light)->intensity};
+    frame_.ambient = (*light)->ambientColor;
+  }
+
+  // What was destroyed this frame is gone from the screen already, though it lives to the frame's end.
+  frame_.meshes.clear();
+  for (const MeshRenderer* renderer : meshes_)
+    if (!renderer->IsDestroyPending())
+      frame_.meshes.push_back(
+          {&renderer->Object(), renderer->mesh, renderer->Object().LocalToWorld(), renderer->material});
+
+  frame_.particles.clear();
+  for (const ParticleSystem* system : particles_.Systems()) {
+    if (system->IsDestroyPending()) continue;
+    const float lifetime = std::max(system->lifetime, 1e-6f);
+    for (const Particle& particle : system->Particles())
+      frame_.particles.push_back({particle.position, system->startSize, system->startColor, particle.age / lifetime});
+  }
+}

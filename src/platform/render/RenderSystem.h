@@ -1,0 +1,47 @@
+#pragma once
+// The engine's render facility: at the frame's draw step it gathers what the scene shows (the main
+// camera, the first active directional light, every active mesh renderer, the particles in flight)
+// into a frame description and hands it to the renderer. Headless runs and tests keep the null
+// renderer it starts with; the program may hand it the GL ES renderer before the first frame.
+#include "platform/object/FrameSystem.h"
+#include "platform/render/FrameDescription.h"
+#include "platform/render/Renderer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class DirectionalLight;
+class Engine;
+class MeshRenderer;
+class ParticleSimulation;
+
+class RenderSystem : public FrameSystem {
+public:
+  explicit RenderSystem(Engine& engine);
+
+  void UseRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+  Renderer& GetRenderer() const { return *renderer_; }
+
+  // Kept up to date by the components as they switch on and off.
+  void Add(MeshRenderer* renderer) { meshes_.push_back(renderer); }
+  void Remove(MeshRenderer* renderer);
+  void Add(DirectionalLight* light) { lights_.push_back(light); }
+  void Remove(DirectionalLight* light);
+
+  void Render() override;
+  // The frame handed to the renderer at the last draw step.
+  const FrameDescription& LastFrame() const { return frame_; }
+  bool Screenshot(const std::string& path) { return renderer_->Screenshot(path); }
+
+private:
+  void Describe();
+
+  Engine& engine_;
+  ParticleSimulation& particles_;
+  std::unique_ptr<Renderer> renderer_;
+  std::vector<MeshRenderer*> meshes_;
+  std::vector<DirectionalLight*> lights_;
+  // Refilled every frame; its lists keep their capacity.
+  FrameDescription frame_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Where frames go: the GL ES back end, or the null renderer of headless runs. The render facility is
+// the only caller.
+#include "platform/render/FrameDescription.h"
+
+#include <string>
+
+class Renderer {
+public:
+  virtual ~Renderer() = default;
+  virtual void Draw(const FrameDescription& frame) = 0;
+  // Writes the last frame drawn as a PNG; false when it could not.
+  virtual bool Screenshot(const std::string& path) = 0;
+};
