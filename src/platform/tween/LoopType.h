@@ -1,0 +1,3 @@
+#pragma once
+// How a looping tween starts its next leg: from its start again, or back the way it came.
+enum class LoopType { Restart, Yoyo };
