@@ -11,6 +11,7 @@
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SqliteKeyValueStore.h"
+#include "platform/ui/UiAutomation.h"
 #include "scenes/GameScenes.h"
 
 #include <spdlog/spdlog.h>
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   Engine engine;
   RegisterGameScenes(engine);
   Automation automation(engine, std::cout);
+  AddUiAutomation(automation, engine);
 
   std::string scriptName = "demo";
   std::string scriptText = kDemoScript;
