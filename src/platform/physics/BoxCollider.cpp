@@ -1,0 +1,3 @@
+#include "platform/physics/BoxCollider.h"
+
+ColliderShape BoxCollider::Shape(const glm::vec3& scale) const { return ColliderShape::ScaledBox(size, scale); }

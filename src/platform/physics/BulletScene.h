@@ -1,0 +1,67 @@
+#pragma once
+// The Bullet side of the physics world: Bullet's world, the records of the active rigid bodies and
+// colliders, and the contact tracking. Physics code only: it includes Bullet.
+#include "platform/physics/BodyRecord.h"
+#include "platform/physics/ColliderRecord.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/PhysicsBegin.h"
+#include "platform/physics/PhysicsWorld.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class Collider;
+class RigidBody;
+class SceneObject;
+
+class BulletScene {
+public:
+  BulletScene();
+  ~BulletScene();
+  BulletScene(const BulletScene&) = delete;
+  BulletScene& operator=(const BulletScene&) = delete;
+
+  glm::vec3 gravity = PhysicsWorld::kDefaultGravity;
+
+  void Add(RigidBody& body);
+  void Remove(RigidBody& body);
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+
+  // One step of `seconds`; returns the pairs that began to touch in it.
+  std::vector<PhysicsBegin> Step(float seconds);
+  std::vector<SphereCastHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                           float maxDistance, LayerMask layerMask, QueryTriggers triggers);
+
+private:
+  struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+  };
+
+  // Brings Bullet up to date with the scene: who moves with whom, shapes, settings, poses.
+  void Sync();
+  BodyRecord* OwnerOf(const SceneObject& object) const;
+
+  // Bullet's world last, so that it goes first.
+  PairFilter filter_;
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_{&configuration_};
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+
+  // Kept in the order they came, so that Bullet sees the same world the same way every run.
+  std::vector<std::unique_ptr<BodyRecord>> bodies_;
+  std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+  std::unordered_map<const SceneObject*, BodyRecord*> bodyOfObject_;
+  ContactTracker contacts_;
+};

@@ -1,0 +1,3 @@
+#include "platform/physics/MeshCollider.h"
+
+ColliderShape MeshCollider::Shape(const glm::vec3& scale) const { return ColliderShape::ScaledBox(size, scale); }

@@ -1,0 +1,10 @@
+#pragma once
+// A sphere collider. Under an uneven scale it stays round, sized by the largest scale factor.
+#include "platform/physics/Collider.h"
+
+class SphereCollider final : public Collider {
+public:
+  float radius = 0.5f;
+
+  ColliderShape Shape(const glm::vec3& scale) const override;
+};
