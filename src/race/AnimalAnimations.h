@@ -1,0 +1,28 @@
+#pragma once
+// Plays an animal's clips by index: 0 idle, 1 walk, 2 run, 3 dead, 4 win, 5 fail. The animal named
+// "CHICKEN" alternates between two run clips (entries 6 and 2). In the menu scene the animal idles
+// whenever it is shown.
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+
+#include <string>
+#include <vector>
+
+class ClipPlayer;
+
+class AnimalAnimations : public Component {
+public:
+  std::vector<std::string> animationNames;
+  Ref<ClipPlayer> thisAnim;
+  int runIndex = 0;
+
+  void PlayAnimationClip(int animClipIndex);
+
+  void OnActivate() override;
+  void OnFirstFrame() override;
+
+private:
+  bool InMenuScene() const;
+  ClipPlayer* Player();
+  void QueueEntry(ClipPlayer& player, int entry);
+};

@@ -1,0 +1,58 @@
+#include "race/SoundManager.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/object/SceneObject.h"
+
+#include <spdlog/spdlog.h>
+
+namespace {
+constexpr double kSecondCrashAfterSeconds = 1.5;
+}  // namespace
+
+void SoundManager::OnCreate() { instance = this; }
+
+void SoundManager::PlayOneShot(const AudioClipPtr& clip, const char* what) {
+  if (!audioSrc) {
+    spdlog::warn("SoundManager: no one-shot source for the {} sound", what);
+    return;
+  }
+  if (!clip) {
+    spdlog::debug("SoundManager: no {} clip", what);
+    return;
+  }
+  audioSrc->PlayOneShot(clip);
+}
+
+void SoundManager::SwitchPlayArea(bool on) {
+  if (playAreaScr) playAreaScr->SetEnabled(on);
+  else spdlog::warn("SoundManager: no play-area source to switch {}", on ? "on" : "off");
+}
+
+void SoundManager::PlayButtonClickSound() { PlayOneShot(buttonClip, "button"); }
+
+void SoundManager::PlayRotateSound() { PlayOneShot(rotatorClip, "rotate"); }
+
+void SoundManager::PlayLevelFailSound() {
+  PlayOneShot(failClip, "level fail");
+  SwitchPlayArea(false);
+}
+
+void SoundManager::PlayLevelCompleteSound() {
+  PlayOneShot(winClip, "level complete");
+  SwitchPlayArea(false);
+}
+
+void SoundManager::PlayFinishLineClip() {
+  PlayOneShot(finishlineClip, "finish line");
+  SwitchPlayArea(false);
+}
+
+void SoundManager::PlayPlayAreaSound() { SwitchPlayArea(true); }
+
+void SoundManager::PlayCrashSound() {
+  PlayOneShot(crashClip, "crash");
+  SwitchPlayArea(false);
+  CallLater(&SoundManager::PlayCrashSound2, kSecondCrashAfterSeconds);
+}
+
+void SoundManager::PlayCrashSound2() { PlayOneShot(crashClip2, "second crash"); }
