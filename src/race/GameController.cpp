@@ -309,15 +309,22 @@ void GameController::ResumeButtonClicked() {
 }
 
 void GameController::SetPlayerBarToSavePoint(int savePoint) {
+  if (!playerRaceTracker || !playerRaceTracker->slider) {
+    spdlog::warn("GameController: no player progress bar to set");
+    return;
+  }
+  // Before the first counted zone there is no save point: the animal goes back to its path's start,
+  // and so does its bar.
+  if (savePoint < 0) {
+    playerRaceTracker->slider->SetValue(0.0f);
+    return;
+  }
   auto* savePoints = CheckPointsHandler::instance.Get();
-  if (!savePoints || savePoint < 0 || savePoint >= static_cast<int>(savePoints->checkPointPos.size())) {
+  if (!savePoints || savePoint >= static_cast<int>(savePoints->checkPointPos.size())) {
     spdlog::warn("GameController: no save point {} for the player's progress bar", savePoint);
     return;
   }
-  if (playerRaceTracker && playerRaceTracker->slider)
-    playerRaceTracker->slider->SetValue(savePoints->checkPointPos[savePoint]);
-  else
-    spdlog::warn("GameController: no player progress bar to set");
+  playerRaceTracker->slider->SetValue(savePoints->checkPointPos[savePoint]);
 }
 
 void GameController::DisableWater() {

@@ -398,6 +398,12 @@ TEST_F(GameControllerTest, ResumeButtonPutsTheAnimalBackAtItsSavePoint) {
   EXPECT_TRUE(game->alreadyMoved);
   RunFrames(1);
   EXPECT_TRUE(ClipPlaying(game->currentAnimal.Get(), kRunClip));
+
+  // A crash before the first counted zone has no save point: the bar goes back to the start too.
+  animal->animalDead = true;
+  animal->obstacleCount = 0;
+  game->ResumeButtonClicked();
+  EXPECT_FLOAT_EQ(bar->Value(), 0.0f) << "expected the bar at the path's start";
 }
 
 TEST_F(GameControllerTest, PlayerCallRepeatsAtRandomPausesFromThreeSeconds) {
