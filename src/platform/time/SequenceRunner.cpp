@@ -39,16 +39,19 @@ bool SequenceRunner::IsRunning(SequenceId id) const {
 }
 
 void SequenceRunner::RunPass() {
+  // Everything this pass may resume is taken up front, so a sequence that waits again while the pass
+  // runs (a timer followed by NextFrame) waits for the next pass.
   std::vector<SequenceId> due;
   TakeDue(gameTimers_, time_.NowTicks(), due);
   TakeDue(unscaledTimers_, time_.UnscaledNowTicks(), due);
+  std::vector<SequenceId> polled;
+  polled.swap(polled_);
+
   // Timers that fall due together run in the order their sequences were started.
   std::sort(due.begin(), due.end());
   for (SequenceId id : due)
     if (auto found = running_.find(id); found != running_.end()) Resume(found->second);
 
-  std::vector<SequenceId> polled;
-  polled.swap(polled_);
   for (SequenceId id : polled) {
     auto found = running_.find(id);
     if (found == running_.end()) continue;

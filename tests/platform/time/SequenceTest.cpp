@@ -30,6 +30,12 @@ public:
     co_await Seconds(0);
     Note();
   }
+  Sequence TimerThenFrame() {
+    co_await Seconds(0.5);
+    Note();
+    co_await NextFrame();
+    Note();
+  }
   Sequence StopsItself(SequenceId* self) {
     co_await NextFrame();
     StopSequence(*self);
@@ -88,6 +94,13 @@ TEST_F(SequenceTest, FramesConditionsAndZeroWaitsEachTakeAPass) {
   waiter->ready = true;
   RunFrames(2);
   EXPECT_EQ(waiter->wokeAtFrame, (std::vector<std::int64_t>{2, 5, 6}));
+}
+
+TEST_F(SequenceTest, AWaitEndedByATimerThenAFrameTakesTwoPasses) {
+  Waiter* waiter = MakeWaiter();
+  waiter->StartSequence(waiter->TimerThenFrame());
+  RunFrames(31);
+  EXPECT_EQ(waiter->wokeAtFrame, (std::vector<std::int64_t>{30, 31})) << "the frame wait ran in the timer's pass";
 }
 
 TEST_F(SequenceTest, DeactivationStopsSequencesForGoodButNotDelayedCalls) {
