@@ -1,0 +1,40 @@
+#include "scenes/AnimalCallSynth.h"
+
+#include "platform/audio/Synth.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+// A pause between syllables lasts this share of a syllable.
+constexpr double kPauseShare = 0.25;
+// Below this the call would clip where the tone, its octave and the noise add up.
+constexpr float kLoudness = 0.7f;
+}  // namespace
+
+AudioClipPtr AnimalCallSynth::Make(const AnimalEntry& animal) {
+  const AnimalEntry::Call& call = animal.call;
+  const int repeats = std::max(1, call.repeats);
+  const double syllable = call.length / (repeats + (repeats - 1) * kPauseShare);
+  std::vector<AudioClip> parts;
+  for (int i = 0; i < repeats; ++i) {
+    if (i > 0) parts.push_back(Synth::Silence(syllable * kPauseShare));
+    parts.push_back(Syllable(call, syllable, static_cast<std::uint32_t>(i + 1)));
+  }
+  AudioClip clip = Synth::Concat(parts);
+  clip.SetName(animal.name + "_call");
+  return std::make_shared<const AudioClip>(std::move(clip));
+}
+
+AudioClip AnimalCallSynth::Syllable(const AnimalEntry::Call& call, double seconds, std::uint32_t seed) {
+  const double from = call.pitch, to = call.pitch + call.sweep;
+  const float tone = kLoudness * (1.0f - call.noise);
+  AudioClip voice = Synth::Chirp(from, to, seconds, call.wave, tone);
+  voice = Synth::Mix(voice, Synth::Chirp(2.0 * from, 2.0 * to, seconds, Waveform::Sine, 0.3f * tone));
+  // Breath sits around the voice: a low-passed hiss reaching a few times above the pitch.
+  const AudioClip breath = Synth::LowPass(Synth::Noise(seconds, 1.0f, seed), std::max(800.0, 3.0 * from));
+  voice = Synth::Mix(voice, Synth::Gain(breath, kLoudness * call.noise));
+  const Adsr envelope{std::min(0.04, 0.2 * seconds), 0.2 * seconds, 0.7f, 0.3 * seconds};
+  return Synth::Envelope(voice, envelope);
+}

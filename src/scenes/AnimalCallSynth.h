@@ -1,0 +1,15 @@
+#pragma once
+// An animal's call made from its recipe: `repeats` syllables, each a tone sliding from the pitch by
+// the sweep with a softer octave above it and low-passed breath noise mixed in, shaped by an envelope,
+// with short pauses between the syllables. The whole call lasts the recipe's length.
+#include "platform/audio/AudioClip.h"
+#include "scenes/AnimalEntry.h"
+
+class AnimalCallSynth {
+ public:
+  // Named "<NAME>_call".
+  static AudioClipPtr Make(const AnimalEntry& animal);
+
+ private:
+  static AudioClip Syllable(const AnimalEntry::Call& call, double seconds, std::uint32_t seed);
+};
