@@ -1,0 +1,49 @@
+#include "scenes/LevelFactory.h"
+
+#include "platform/object/Engine.h"
+#include "race/LevelController.h"
+#include "scenes/LevelCatalog.h"
+#include "scenes/LevelPaths.h"
+#include "scenes/PrimitivePart.h"
+#include "scenes/StartAndFinish.h"
+#include "scenes/ThemeScenery.h"
+#include "scenes/TrackGround.h"
+#include "scenes/TrackLayout.h"
+#include "scenes/TrackTriggers.h"
+#include "scenes/obstacles/ObstacleFactory.h"
+
+#include <spdlog/fmt/fmt.h>
+
+SceneObject* LevelFactory::BuildLevel(Engine& engine, const LevelRecipe& recipe, int levelNumber,
+                                      SceneObject* parent) {
+  SceneObject& level = *engine.CreateObject(fmt::format("Level_{:02}", levelNumber), parent, false);
+  const TrackLayout layout(recipe);
+  const ThemePalette& palette = ThemePalette::Of(recipe.theme);
+
+  const LevelPaths::Built paths = LevelPaths::Build(level, layout);
+  TrackGround::Build(level, layout, palette);
+  SceneObject& obstacles = PrimitivePart::Pivot(level, "Obstacles", glm::vec3(0.0f));
+  int number = 0;
+  for (const TrackLayout::Obstacle& obstacle : layout.Obstacles())
+    ObstacleFactory::Build(obstacles, recipe.modules[static_cast<std::size_t>(obstacle.module)],
+                           layout.PoseAt(obstacle.centre), ++number);
+  TrackTriggers::Build(level, layout);
+  StartAndFinish::BuildGate(level, layout);
+  StartAndFinish::BuildFinishLine(level, layout, palette);
+  ThemeScenery::Build(level, layout, palette, levelNumber);
+
+  auto* controller = level.AddComponent<LevelController>();
+  controller->pathManager = paths.player;
+  controller->ai_pathManager = paths.opponent;
+  controller->aiSpeed = recipe.aiSpeed;
+  controller->randomAiSpeed = recipe.randomAiSpeed;
+  controller->randomAiStop = recipe.randomAiStop;
+  return &level;
+}
+
+std::vector<SceneObject*> LevelFactory::BuildLevels(Engine& engine, const LevelCatalog& catalog, SceneObject* parent) {
+  std::vector<SceneObject*> levels;
+  for (std::size_t i = 0; i < catalog.Levels().size(); ++i)
+    levels.push_back(BuildLevel(engine, catalog.Levels()[i], static_cast<int>(i) + 1, parent));
+  return levels;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The levels.json the game ships with, loaded once for every test that builds from it.
+#include "scenes/LevelCatalog.h"
+
+#include <filesystem>
+
+inline std::filesystem::path ShippedLevelsFile() { return std::filesystem::path(AR_SOURCE_DIR) / "assets/levels.json"; }
+
+// Null when the shipped file does not load; LevelCatalogTest reports why.
+inline const LevelCatalog* ShippedLevels() {
+  static const LevelCatalog::Result loaded = LevelCatalog::Load(ShippedLevelsFile());
+  return loaded.catalog ? &*loaded.catalog : nullptr;
+}
