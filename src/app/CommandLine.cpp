@@ -1,13 +1,35 @@
 #include "app/CommandLine.h"
 
+#include "core/FamilyCodes.h"
+#include "scenes/AnimalCatalog.h"
+
 #include <charconv>
 
 namespace {
-std::optional<std::uint32_t> ParseSeed(const std::string& text) {
-  std::uint32_t seed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+template <class Number>
+std::optional<Number> ParseWhole(std::string_view text) {
+  Number number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return seed;
+  return number;
+}
+
+std::optional<AnimalType> ParseFamily(std::string_view text) {
+  for (AnimalType family : FamilyCodes::families)
+    if (AnimalCatalog::FamilyKey(family) == text) return family;
+  return std::nullopt;
+}
+
+// "forest:1:1": a family by its name, then the animal and the level, each from 1.
+std::optional<RaceChoice> ParseRace(std::string_view text) {
+  const std::size_t first = text.find(':');
+  const std::size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const auto family = ParseFamily(text.substr(0, first));
+  const auto animal = ParseWhole<int>(text.substr(first + 1, second - first - 1));
+  const auto level = ParseWhole<int>(text.substr(second + 1));
+  if (!family || !animal || !level || *animal < 1 || *level < 1) return std::nullopt;
+  return RaceChoice{*family, *animal, *level};
 }
 }  // namespace
 
@@ -26,15 +48,34 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     };
     std::string text;
     if (argument == "--headless") options.headless = true;
+    else if (argument == "--offscreen") options.offscreen = true;
+    else if (argument == "--screenshot") { if (!value(options.screenshotPath)) break; }
     else if (argument == "--verbose") options.verbose = true;
     else if (argument == "--help" || argument == "-h") options.help = true;
     else if (argument == "--data-dir") { if (!value(options.dataDir)) break; }
+    else if (argument == "--assets") { if (!value(options.assetsDir)) break; }
     else if (argument == "--script") { if (!value(options.scriptPath)) break; }
     else if (argument == "--seed") {
       if (!value(text)) break;
-      options.seed = ParseSeed(text);
+      options.seed = ParseWhole<std::uint32_t>(text);
       if (!options.seed) {
         result.error = "--seed needs a whole number from 0 to 4294967295, not '" + text + "'";
+        break;
+      }
+    } else if (argument == "--ads") {
+      if (!value(text)) break;
+      auto ads = AdsOption::Parse(text);
+      if (const auto* error = std::get_if<std::string>(&ads)) {
+        result.error = "--ads: " + *error;
+        break;
+      }
+      options.ads = std::get<AdsOption>(std::move(ads));
+    } else if (argument == "--race") {
+      if (!value(text)) break;
+      options.race = ParseRace(text);
+      if (!options.race) {
+        result.error = "--race needs FAMILY:ANIMAL:LEVEL with FAMILY forest, african or farming and ANIMAL and "
+                       "LEVEL whole numbers from 1 (like forest:1:1), not '" + text + "'";
         break;
       }
     } else {
@@ -42,16 +83,30 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       break;
     }
   }
+  if (result.error.empty() && !options.screenshotPath.empty() && options.headless && !options.offscreen)
+    result.error = "--screenshot needs frames drawn: use --offscreen instead of --headless, or run in a window";
   return result;
 }
 
 std::string CommandLineHelp() {
   return "Usage: animal-race [options]\n"
          "  --headless     run without a window or sound, in frames of exactly 1/60 s\n"
+         "  --offscreen    run as --headless, but draw every frame offscreen (no display\n"
+         "                 needed), so screenshots can be taken\n"
          "  --data-dir D   keep stored progress, the log and downloads in D\n"
          "                 (default: the per-user preference folder)\n"
+         "  --assets D     read the game data (animals.json, levels.json) from D\n"
+         "                 (default: the assets folder next to the program)\n"
          "  --script F     drive the game with the automation script F\n"
          "  --seed N       seed the game's random choices, for repeatable runs\n"
+         "  --race F:A:L   start straight in a race: family F (forest, african, farming),\n"
+         "                 animal A and level L from 1 (like forest:1:1); headless without a\n"
+         "                 script, the timing bot plays it to its result\n"
+         "  --screenshot F write a PNG screenshot to F once the first frames are drawn\n"
+         "  --ads S        set the simulated ad networks, over the settings file: per network\n"
+         "                 NETWORK:KEY=VALUE,... parted by ';' (like A:fill=1,latency=0.5;B:fill=0);\n"
+         "                 keys fill (0 to 1), latency and watch (seconds), viewer (watch, skip,\n"
+         "                 close, click), fail (CODE[:TEXT] or none)\n"
          "  --verbose      write debug lines to the log\n"
          "  --help         show this text\n";
 }

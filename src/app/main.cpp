@@ -1,30 +1,50 @@
 // animal-race: reads the command line, sets up the data folder, log, store and random source, builds
 // the engine with the game's scenes and runs it.
+#include "app/AssetsFolder.h"
+#include "app/Backends.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessLoop.h"
+#include "app/RaceStart.h"
+#include "app/StartupScreenshot.h"
+#include "app/WindowLoop.h"
+#include "menu/MenuAutomation.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/AdNetworksSettingsFile.h"
+#include "platform/ads/AdsAutomation.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/AnalyticsAutomation.h"
+#include "platform/analytics/FileAnalyticsSink.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/log/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/os/DataFolder.h"
 #include "platform/os/Random.h"
+#include "platform/render/RenderAutomation.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SqliteKeyValueStore.h"
+#include "platform/os/Device.h"
+#include "platform/os/ToastsAutomation.h"
 #include "platform/ui/UiAutomation.h"
+#include "race/RaceAutomation.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 #include <spdlog/spdlog.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <sstream>
 
 namespace {
 
-// Without a script the headless run is a short demo that reports what it saw.
-constexpr const char* kDemoScript = "wait 5\ndump\nquit\n";
+// Without a script the headless run is a short demo of the boot and its hand-over to the menus.
+constexpr const char* kDemoScript = "wait 6\ndump\nquit\n";
+constexpr const char* kSettingsFile = "settings.json";
 
 std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -43,6 +63,36 @@ void InstallStore(const std::string& dataDir) {
   Prefs::Install(SqliteKeyValueStore::Open(dataDir + "/prefs.db"));
 }
 
+void InstallAnalytics(const std::string& dataDir) {
+  if (dataDir.empty()) {
+    spdlog::error("No data folder: analytics events are kept in memory for this run only");
+    Analytics::Install(nullptr);
+    return;
+  }
+  Analytics::Install(std::make_unique<FileAnalyticsSink>(dataDir + "/" + FileAnalyticsSink::kFileName));
+}
+
+// The simulated ad networks as the settings file sets them, with --ads over it.
+void ConfigureAdNetworks(Engine& engine, const std::filesystem::path& assetsFolder, const AdsOption& option) {
+  AdNetworksSettingsRead read = ReadAdNetworksSettings(assetsFolder / kSettingsFile);
+  for (const std::string& error : read.errors) spdlog::error("{}", error);
+  option.ApplyTo(read.settings);
+  AdNetworks::Of(engine).Configure(read.settings);
+}
+
+// The game data, read and checked once for the whole run; null, with every problem logged, when bad.
+std::shared_ptr<const GameContent> LoadContent(const std::filesystem::path& folder) {
+  GameContent::LoadResult loaded = GameContent::Load(folder);
+  for (const std::string& error : loaded.errors) spdlog::error("{}", error);
+  if (!loaded.content) {
+    spdlog::error("The game data in '{}' failed {} check(s): the menu and race scenes will not be built", folder.string(),
+                  loaded.errors.size());
+    return nullptr;
+  }
+  spdlog::info("Game data read from '{}'", folder.string());
+  return std::make_shared<const GameContent>(std::move(*loaded.content));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,19 +108,44 @@ int main(int argc, char** argv) {
   }
 
   const std::string dataDir = ResolveDataFolder(options.dataDir);
+  DataFolder::Use(dataDir);
+  Device::SetApplication("com.zorvogames.animalrace", "Animal Obstacle Race");
   InitLogging(dataDir, options.verbose);
   const std::uint32_t seed = options.seed.value_or(std::random_device{}());
   Random::Seed(seed);
   spdlog::info("Animal Obstacle Race starting: data folder '{}', seed {}", dataDir, seed);
   InstallStore(dataDir);
+  InstallAnalytics(dataDir);
+
+  const std::filesystem::path assetsFolder = ResolveAssetsFolder(options.assetsDir, argc > 0 ? argv[0] : "");
+  const std::shared_ptr<const GameContent> content = LoadContent(assetsFolder);
+  if (options.race) {
+    if (const auto refusal = RefuseRaceChoice(*options.race, content.get())) {
+      spdlog::error("--race refused: {}", *refusal);
+      std::cerr << "animal-race: --race: " << *refusal << "\n";
+      return 2;
+    }
+    HandOverRaceChoice(*options.race);
+  }
 
   Engine engine;
-  RegisterGameScenes(engine);
+  RegisterGameScenes(engine, content, assetsFolder);
   Automation automation(engine, std::cout);
   AddUiAutomation(automation, engine);
+  AddMenuAutomation(automation, engine);
+  AddToastsAutomation(automation);
+  AddRaceAutomation(automation, engine);
+  AddRenderAutomation(automation, engine);
+  ConfigureAdNetworks(engine, assetsFolder, options.ads);
+  AddAdsAutomation(automation, AdNetworks::Of(engine));
+  AddAnalyticsAutomation(automation);
 
   std::string scriptName = "demo";
-  std::string scriptText = kDemoScript;
+  const RunMode mode = options.offscreen  ? RunMode::Offscreen
+                       : options.headless ? RunMode::Headless
+                                          : RunMode::Window;
+  // In a window the player plays; a headless run needs a script to end.
+  std::string scriptText = mode == RunMode::Window ? "" : options.race ? kRaceDemoScript : kDemoScript;
   if (!options.scriptPath.empty()) {
     const auto text = ReadFile(options.scriptPath);
     if (!text) {
@@ -87,9 +162,18 @@ int main(int argc, char** argv) {
   }
   ScriptRunner runner(automation, std::get<std::vector<ScriptLine>>(std::move(script)), scriptName);
 
-  if (!options.headless) spdlog::warn("This build has no window yet; running headless");
-  engine.OpenFirstScene("AdscriptScene");
-  const int status = RunHeadless(engine, runner);
+  Backends backends(engine, mode, assetsFolder);
+  if (!backends.Ready()) {
+    std::cerr << "animal-race: no window could be opened (see the log); --headless runs without one and "
+                 "--offscreen draws without a display\n";
+    return 1;
+  }
+  StartupScreenshot startupScreenshot(options.screenshotPath);
+  const auto afterFrame = [&] { startupScreenshot.AfterFrame(engine); };
+  engine.OpenFirstScene(options.race ? "InGame" : "AdscriptScene");
+  const int status = mode == RunMode::Window ? RunInWindow(engine, *backends.Window(), runner, afterFrame)
+                                             : RunHeadless(engine, runner, afterFrame);
+  startupScreenshot.AtEnd(engine);
   if (!runner.FailureMessage().empty()) std::cerr << runner.FailureMessage() << "\n";
   spdlog::info("Animal Obstacle Race ending with status {}", status);
   return status;

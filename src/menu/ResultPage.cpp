@@ -1,5 +1,6 @@
 #include "menu/ResultPage.h"
 
+#include "ads/AdScript.h"
 #include "core/FamilyCodes.h"
 #include "core/GameEnum.h"
 #include "core/Selection.h"
@@ -75,6 +76,8 @@ void ResultPage::ShowWin() {
   SetText(titleText, "You Won");
   ShowParts({.body = true, .next = true, .picture = true});
   PayAndUnlock();
+  if (auto* ads = AdScript::_instance.Get())
+    ads->RunActions(AdScript::myPage::levelComplete, GameController::instance->currentLevelNumber);
 }
 
 void ResultPage::PayAndUnlock() {
@@ -114,6 +117,7 @@ void ResultPage::ShowOpponentWon() {
     animal->rgBody->isKinematic = true;
   else
     spdlog::warn("ResultPage: the player's animal has no physics body to hold");
+  if (auto* ads = AdScript::_instance.Get()) ads->RunActions(AdScript::myPage::levelFail, race->currentLevelNumber);
 }
 
 void ResultPage::ShowParts(const Parts& shown) {
@@ -130,6 +134,8 @@ void ResultPage::OpenLevelFailPage() {
   SetText(titleText, "You gave up.!");
   ShowParts({.body = true, .retry = true});
   StartSequence(LevelFailSoundNextFrame());
+  const GameController* race = GameController::instance.Get();
+  if (auto* ads = AdScript::_instance.Get(); ads && race) ads->RunActions(AdScript::myPage::levelFail, race->currentLevelNumber);
 }
 
 Sequence ResultPage::LevelFailSoundNextFrame() {

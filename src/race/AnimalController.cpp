@@ -1,6 +1,8 @@
 #include "race/AnimalController.h"
 
+#include "ads/AdScript.h"
 #include "camera/ChangeCameras.h"
+#include "core/Selection.h"
 #include "platform/object/SceneObject.h"
 #include "platform/path/PathContainer.h"
 #include "platform/physics/PhysicsEvents.h"
@@ -142,6 +144,7 @@ void AnimalController::OnContactBegin(const ContactEvent& event) {
   AnimalCrash::Release(rgBody.Get());
   hitPos = event.contacts.front().point;
   AnimalCrash::PlayHitParticle(hitParticleEff, hitPos);
+  if (auto* ads = AdScript::_instance.Get()) ads->RunActions(AdScript::myPage::PrelevelFail, Selection::levelNumber);
 }
 
 void AnimalController::OnFrame() {

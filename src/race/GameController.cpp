@@ -1,5 +1,6 @@
 #include "race/GameController.h"
 
+#include "ads/AdScript.h"
 #include "camera/CameraFollow.h"
 #include "core/FamilyCodes.h"
 #include "core/RaceFlags.h"
@@ -55,6 +56,7 @@ void GameController::OnCreate() {
   instance = this;
   if (canvusObj) canvusObj->SetActive(false);
   CallLater(&GameController::EnableCanvus, 0.5);
+  if (auto* ads = AdScript::_instance.Get()) ads->RunActions(AdScript::myPage::inGame, Selection::levelNumber);
 }
 
 void GameController::OnFirstFrame() {
@@ -281,6 +283,7 @@ void GameController::ShowPausePage() {
 void GameController::ResumeClickedWithVideo() {
   isResumeVideoClick = true;
   CallLater(&GameController::ResumeVideoClickFalse, 2.0);
+  if (auto* ads = AdScript::_instance.Get()) ads->ShowRewardedVideo();
 }
 
 void GameController::ResumeVideoClickFalse() { isResumeVideoClick = false; }

@@ -1,11 +1,22 @@
 #include "scenes/GameScenes.h"
 
+#include "ads/AdScriptSettings.h"
 #include "platform/object/Engine.h"
+#include "promo/RemoteConfigAddress.h"
+#include "scenes/AdscriptScene.h"
+#include "scenes/InGameScene.h"
+#include "scenes/MenuScene.h"
 
 #include <spdlog/spdlog.h>
 
-void RegisterGameScenes(Engine& engine) {
-  engine.RegisterScene("AdscriptScene", 0, [](Engine&) {
-    spdlog::info("The boot scene is empty in this build: no mediator, reader or menus yet");
-  });
+void RegisterGameScenes(Engine& engine, std::shared_ptr<const GameContent> content,
+                        const std::filesystem::path& assetsFolder) {
+  const std::filesystem::path settingsFile = assetsFolder / RemoteConfigAddress::kSettingsFile;
+  AdScriptSettingsRead ads = ReadAdScriptSettings(settingsFile);
+  for (const std::string& error : ads.errors) spdlog::error("{}", error);
+  RemoteConfigAddress remote = RemoteConfigAddress::Read(settingsFile);
+  if (!remote.error.empty()) spdlog::error("{}", remote.error);
+  AdscriptScene::Register(engine, std::move(ads.settings), std::move(remote.url));
+  MenuScene::Register(engine, content);
+  InGameScene::Register(engine, std::move(content));
 }

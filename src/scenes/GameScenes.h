@@ -1,5 +1,13 @@
 #pragma once
 // Registers the game's scenes with their build positions: "AdscriptScene" 0, "MenuScene" 1, "InGame" 2.
-class Engine;
+// `content` is the game data read at start-up; without it (bad data) the menu and race scenes refuse to
+// build. The boot scene takes the mediator's settings and the remote configuration address from the
+// settings file in `assetsFolder`.
+#include <filesystem>
+#include <memory>
 
-void RegisterGameScenes(Engine& engine);
+class Engine;
+class GameContent;
+
+void RegisterGameScenes(Engine& engine, std::shared_ptr<const GameContent> content,
+                        const std::filesystem::path& assetsFolder);

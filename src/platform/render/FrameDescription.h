@@ -33,10 +33,18 @@ struct ParticleDraw {
   float lifeUsed = 0.0f;  // 0 when born, towards 1 as it dies: lets the back end fade it out
 };
 
+// A blob shadow: the object's position, and the size and darkness of its patch on the ground below.
+struct ShadowDraw {
+  glm::vec3 position{0.0f};
+  float radius = 0.0f;
+  float strength = 0.0f;
+};
+
 struct FrameDescription {
   std::optional<CameraView> camera;  // none: the screen is cleared to black
   std::optional<LightDraw> light;    // none: lit by the ambient light alone
   glm::vec3 ambient{0.5f};
   std::vector<MeshDraw> meshes;
   std::vector<ParticleDraw> particles;
+  std::vector<ShadowDraw> shadows;
 };

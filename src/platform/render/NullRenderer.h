@@ -6,4 +6,5 @@ class NullRenderer : public Renderer {
 public:
   void Draw(const FrameDescription& /*frame*/) override {}
   bool Screenshot(const std::string& path) override;
+  bool DrawsPictures() const override { return false; }
 };

@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include "platform/object/Engine.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshRenderer.h"
@@ -19,7 +20,19 @@ void RenderSystem::Remove(MeshRenderer* renderer) { std::erase(meshes_, renderer
 
 void RenderSystem::Remove(DirectionalLight* light) { std::erase(lights_, light); }
 
+void RenderSystem::Remove(BlobShadow* shadow) { std::erase(shadows_, shadow); }
+
 void RenderSystem::Render() {
+  if (drawEveryFrame_) Draw();
+}
+
+bool RenderSystem::Screenshot(const std::string& path) {
+  // Between frames the scene stands as the last frame left it.
+  if (!drawEveryFrame_) Draw();
+  return renderer_->Screenshot(path);
+}
+
+void RenderSystem::Draw() {
   Describe();
   renderer_->Draw(frame_);
 }
@@ -50,4 +63,9 @@ void RenderSystem::Describe() {
     for (const Particle& particle : system->Particles())
       frame_.particles.push_back({particle.position, system->startSize, system->startColor, particle.age / lifetime});
   }
+
+  frame_.shadows.clear();
+  for (const BlobShadow* shadow : shadows_)
+    if (!shadow->IsDestroyPending())
+      frame_.shadows.push_back({shadow->Object().Position(), shadow->radius, shadow->strength});
 }

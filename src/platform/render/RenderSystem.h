@@ -1,6 +1,7 @@
 #pragma once
 // The engine's render facility: at the frame's draw step it gathers what the scene shows (the main
-// camera, the first active directional light, every active mesh renderer, the particles in flight)
+// camera, the first active directional light, every active mesh renderer, the particles in flight,
+// the blob shadows)
 // into a frame description and hands it to the renderer. Headless runs and tests keep the null
 // renderer it starts with; the program may hand it the GL ES renderer before the first frame.
 #include "platform/object/FrameSystem.h"
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class BlobShadow;
 class DirectionalLight;
 class Engine;
 class MeshRenderer;
@@ -28,20 +30,29 @@ public:
   void Remove(MeshRenderer* renderer);
   void Add(DirectionalLight* light) { lights_.push_back(light); }
   void Remove(DirectionalLight* light);
+  void Add(BlobShadow* shadow) { shadows_.push_back(shadow); }
+  void Remove(BlobShadow* shadow);
+
+  // Off, frames are drawn only for screenshots, of the scene as it stands (runs that draw offscreen,
+  // where nobody looks at the frames in between). On by default.
+  void SetDrawEveryFrame(bool everyFrame) { drawEveryFrame_ = everyFrame; }
 
   void Render() override;
   // The frame handed to the renderer at the last draw step.
   const FrameDescription& LastFrame() const { return frame_; }
-  bool Screenshot(const std::string& path) { return renderer_->Screenshot(path); }
+  bool Screenshot(const std::string& path);
 
 private:
   void Describe();
+  void Draw();
 
   Engine& engine_;
   ParticleSimulation& particles_;
   std::unique_ptr<Renderer> renderer_;
+  bool drawEveryFrame_ = true;
   std::vector<MeshRenderer*> meshes_;
   std::vector<DirectionalLight*> lights_;
+  std::vector<BlobShadow*> shadows_;
   // Refilled every frame; its lists keep their capacity.
   FrameDescription frame_;
 };

@@ -1,6 +1,7 @@
 // The frame description handed to the renderer at the draw step.
 #include "support/EngineFixture.h"
 
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshRenderer.h"
@@ -125,6 +126,43 @@ TEST_F(RenderSystemTest, EveryFrameReachesTheRendererAndTheNullOneTakesNoScreens
   RunFrames(3);
   EXPECT_EQ(draws, 3);
   EXPECT_TRUE(render.Screenshot("shot.png")) << "the screenshot is the renderer's";
+}
+
+TEST_F(RenderSystemTest, WithoutDrawingEveryFrameOnlyScreenshotsDrawTheSceneAsItStands) {
+  RenderSystem& render = engine.Facility<RenderSystem>();
+  int draws = 0;
+  render.UseRenderer(std::make_unique<CountingRenderer>(draws));
+  render.SetDrawEveryFrame(false);
+  MeshRenderer* prop = MakeMesh("Prop", PrimitiveMesh::Box, {1, 0, 0, 1});
+  RunFrames(3);
+  EXPECT_EQ(draws, 0) << "expected no frame drawn, got " << draws;
+  prop->Object().SetPosition({4, 0, 0});
+  EXPECT_TRUE(render.Screenshot("shot.png"));
+  EXPECT_EQ(draws, 1);
+  ASSERT_EQ(Frame().meshes.size(), 1u);
+  EXPECT_EQ(glm::vec3(Frame().meshes[0].world[3]), glm::vec3(4, 0, 0)) << "expected the scene as it is now";
+}
+
+TEST_F(RenderSystemTest, BlobShadowsFollowTheirObjectsWhileActive) {
+  SceneObject* animal = engine.CreateObject("Animal", nullptr, false);
+  auto* shadow = animal->AddComponent<BlobShadow>();
+  shadow->radius = 1.5f;
+  shadow->strength = 0.4f;
+  animal->SetActive(true);
+  animal->SetPosition({2, 0.5f, 30});
+  RunFrames(1);
+  ASSERT_EQ(Frame().shadows.size(), 1u);
+  EXPECT_EQ(Frame().shadows[0].position, glm::vec3(2, 0.5f, 30));
+  EXPECT_EQ(Frame().shadows[0].radius, 1.5f);
+  EXPECT_EQ(Frame().shadows[0].strength, 0.4f);
+
+  animal->SetActive(false);
+  RunFrames(1);
+  EXPECT_TRUE(Frame().shadows.empty()) << "expected no shadow under an inactive object";
+  animal->SetActive(true);
+  engine.Destroy(animal);
+  RunFrames(1);
+  EXPECT_TRUE(Frame().shadows.empty()) << "expected no shadow under a destroyed object";
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "app/AssetsFolder.h"
+
+#include "scenes/GameContent.h"
+
+#include <system_error>
+
+namespace {
+// The program's own file. The link the kernel keeps names it wherever it was started from; the
+// program's first argument is the fallback, as it was typed, resolved against the current folder.
+std::filesystem::path ProgramPath(const char* programArgument) {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return self;
+  return std::filesystem::absolute(programArgument, error);
+}
+}  // namespace
+
+std::filesystem::path ResolveAssetsFolder(const std::string& requested, const char* programArgument) {
+  if (!requested.empty()) return requested;
+  return GameContent::AssetsFolderBeside(ProgramPath(programArgument));
+}

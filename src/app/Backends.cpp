@@ -1,0 +1,37 @@
+#include "app/Backends.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlMixerAudioDevice.h"
+#include "platform/object/Engine.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/gles/GlesRenderer.h"
+#include "platform/window/GlWindow.h"
+
+#include <spdlog/spdlog.h>
+
+#include <stdexcept>
+
+Backends::Backends(Engine& engine, RunMode mode, const std::filesystem::path& assetsFolder)
+    : engine_(engine), mode_(mode) {
+  if (mode == RunMode::Headless) return;
+  window_ = GlWindow::Open(engine, {.offscreen = mode == RunMode::Offscreen});
+  if (!window_) return;
+  RenderSystem& render = engine.Facility<RenderSystem>();
+  try {
+    render.UseRenderer(std::make_unique<GlesRenderer>(engine, GlesRenderer::FontFiles(assetsFolder)));
+  } catch (const std::runtime_error& error) {
+    spdlog::error("The renderer could not start: {}", error.what());
+    window_.reset();
+    return;
+  }
+  // Offscreen, only screenshots are looked at: software rendering of every frame would make a
+  // scripted run many times slower.
+  render.SetDrawEveryFrame(mode == RunMode::Window);
+  if (mode == RunMode::Window)
+    if (auto device = SdlMixerAudioDevice::Open()) engine.Facility<AudioSystem>().UseDevice(std::move(device));
+}
+
+Backends::~Backends() {
+  if (window_) engine_.Facility<RenderSystem>().UseRenderer(std::make_unique<NullRenderer>());
+}

@@ -1,0 +1,11 @@
+#include "menu/CommonClickEvents.h"
+
+#include "ads/AdScript.h"
+#include "menu/MenuUi.h"
+
+void CommonClickEvents::Moregames() { MenuUi::PlayClick("CommonClickEvents"); }
+
+void CommonClickEvents::Rate() {
+  MenuUi::PlayClick("CommonClickEvents");
+  if (auto* ads = AdScript::_instance.Get()) ads->ShowRatePopup();
+}

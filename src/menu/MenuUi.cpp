@@ -1,0 +1,28 @@
+#include "menu/MenuUi.h"
+
+#include "core/GameEnum.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Text.h"
+#include "race/SoundManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include <string>
+
+void MenuUi::ShowCoins(const Ref<Text>& coinsText) {
+  if (Text* text = coinsText.Get()) text->text = std::to_string(Prefs::GetInt(GameEnum::totalCoins));
+}
+
+void MenuUi::PlayClick(const char* who) {
+  if (auto* sound = SoundManager::instance.Get())
+    sound->PlayButtonClickSound();
+  else
+    spdlog::debug("{}: no sound manager for the click", who);
+}
+
+void MenuUi::PlayRotate(const char* who) {
+  if (auto* sound = SoundManager::instance.Get())
+    sound->PlayRotateSound();
+  else
+    spdlog::debug("{}: no sound manager for the rotate sound", who);
+}

@@ -1,0 +1,242 @@
+#include "platform/http/HttpWorker.h"
+
+#include "platform/http/HttpTransfer.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// While transfers run the worker looks at least this often for cancelled ones.
+constexpr int kCancelCheckMilliseconds = 100;
+constexpr long kMaxRedirects = 5;
+constexpr const char* kShutDown = "the download service has shut down";
+
+// One transfer on the worker's side: the curl handle and what the callbacks learn.
+struct Running {
+  std::shared_ptr<HttpTransfer> transfer;
+  CURL* easy = nullptr;
+  bool bodyTooLarge = false;
+  char errorText[CURL_ERROR_SIZE] = {};
+};
+
+std::size_t TakeBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& running = *static_cast<Running*>(user);
+  const std::size_t bytes = size * count;
+  HttpTransfer& transfer = *running.transfer;
+  if (transfer.cancelled.load(std::memory_order_relaxed)) return 0;
+  // Stop here rather than keep a body that will be thrown away: the transfer ends with a write error.
+  if (transfer.body.size() + bytes > transfer.limits.maxBodyBytes) {
+    running.bodyTooLarge = true;
+    return 0;
+  }
+  transfer.body.append(data, bytes);
+  return bytes;
+}
+
+std::string TooLargeText(const HttpTransfer& transfer) {
+  return "the body is larger than the limit of " + std::to_string(transfer.limits.maxBodyBytes) + " bytes";
+}
+
+void Finish(HttpTransfer& transfer, std::string error) {
+  transfer.error = std::move(error);
+  transfer.done.store(true, std::memory_order_release);
+}
+
+}  // namespace
+
+class HttpWorker::Loop {
+public:
+  Loop() : multi_(curl_multi_init()), thread_([this] { Run(); }) {}
+
+  ~Loop() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    Wake();
+    thread_.join();
+    curl_multi_cleanup(multi_);
+  }
+
+  void Start(std::shared_ptr<HttpTransfer> transfer) {
+    {
+      std::lock_guard lock(mutex_);
+      incoming_.push_back(std::move(transfer));
+      ++unsettled_;
+    }
+    Wake();
+  }
+
+  void WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [this] { return unsettled_ == 0; });
+  }
+
+private:
+  // One transfer has left the worker, finished or dropped.
+  void Settle() {
+    {
+      std::lock_guard lock(mutex_);
+      --unsettled_;
+    }
+    settled_.notify_all();
+  }
+
+  void Wake() {
+    idle_.notify_one();
+    curl_multi_wakeup(multi_);
+  }
+
+  void Run() {
+    std::vector<std::shared_ptr<HttpTransfer>> arrived;
+    while (true) {
+      {
+        std::unique_lock lock(mutex_);
+        if (running_.empty()) idle_.wait(lock, [this] { return stopping_ || !incoming_.empty(); });
+        if (stopping_) break;
+        arrived.swap(incoming_);
+      }
+      for (auto& transfer : arrived) Begin(std::move(transfer));
+      arrived.clear();
+      DropCancelled();
+      int stillRunning = 0;
+      curl_multi_perform(multi_, &stillRunning);
+      CollectFinished();
+      if (!running_.empty()) curl_multi_poll(multi_, nullptr, 0, kCancelCheckMilliseconds, nullptr);
+    }
+    for (auto& transfer : incoming_) {
+      Finish(*transfer, kShutDown);
+      Settle();
+    }
+    while (!running_.empty()) {
+      running_.back()->transfer->body.clear();
+      End(running_.size() - 1, kShutDown);
+    }
+  }
+
+  void Begin(std::shared_ptr<HttpTransfer> transfer) {
+    if (transfer->cancelled.load(std::memory_order_relaxed)) {
+      Settle();
+      return;
+    }
+    auto running = std::make_unique<Running>();
+    running->transfer = std::move(transfer);
+    CURL* easy = curl_easy_init();
+    if (easy == nullptr) {
+      Finish(*running->transfer, "cannot start a download");
+      Settle();
+      return;
+    }
+    running->easy = easy;
+    const HttpTransfer& settings = *running->transfer;
+    curl_easy_setopt(easy, CURLOPT_URL, settings.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.limits.connect.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.limits.total.count()));
+    // A body announced larger than the limit is refused before any of it arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.limits.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, TakeBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, running.get());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, running->errorText);
+    // Signals cannot reach the right thread; time limits work without them.
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "AnimalRace/1.0");
+    if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+      curl_easy_cleanup(easy);
+      Finish(*running->transfer, "cannot start a download");
+      Settle();
+      return;
+    }
+    running_.push_back(std::move(running));
+  }
+
+  void DropCancelled() {
+    for (std::size_t i = running_.size(); i-- > 0;)
+      if (running_[i]->transfer->cancelled.load(std::memory_order_relaxed)) End(i, "cancelled");
+  }
+
+  void CollectFinished() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      for (std::size_t i = 0; i < running_.size(); ++i) {
+        if (running_[i]->easy != message->easy_handle) continue;
+        End(i, ErrorOf(*running_[i], message->data.result));
+        break;
+      }
+    }
+  }
+
+  static std::string ErrorOf(Running& running, CURLcode result) {
+    HttpTransfer& transfer = *running.transfer;
+    long status = 0;
+    curl_easy_getinfo(running.easy, CURLINFO_RESPONSE_CODE, &status);
+    transfer.status = static_cast<int>(status);
+    if (result == CURLE_OK) {
+      // An error status keeps its body: servers explain themselves there.
+      return status >= 400 ? "HTTP status " + std::to_string(status) : std::string();
+    }
+    // A broken transfer keeps none of what it brought.
+    transfer.body.clear();
+    if (running.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) return TooLargeText(transfer);
+    return running.errorText[0] != '\0' ? std::string(running.errorText) : curl_easy_strerror(result);
+  }
+
+  // Takes the transfer at `index` out of the multi handle and publishes its result.
+  void End(std::size_t index, std::string error) {
+    std::unique_ptr<Running> running = std::move(running_[index]);
+    running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(index));
+    curl_multi_remove_handle(multi_, running->easy);
+    curl_easy_cleanup(running->easy);
+    Finish(*running->transfer, std::move(error));
+    Settle();
+  }
+
+  CURLM* multi_;
+  std::vector<std::unique_ptr<Running>> running_;
+  std::mutex mutex_;
+  std::condition_variable idle_;
+  // Transfers handed over and not yet finished or dropped; WaitUntilIdle waits for none.
+  std::size_t unsettled_ = 0;
+  std::condition_variable settled_;
+  std::vector<std::shared_ptr<HttpTransfer>> incoming_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+namespace {
+std::atomic<bool> workerMade{false};
+}
+
+HttpWorker& HttpWorker::Shared() {
+  static HttpWorker worker;
+  workerMade.store(true);
+  return worker;
+}
+
+void HttpWorker::WaitUntilIdle() {
+  // No worker yet means no download was ever started.
+  if (workerMade.load()) Shared().loop_->WaitUntilIdle();
+}
+
+HttpWorker::HttpWorker() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  loop_ = std::make_unique<Loop>();
+}
+
+HttpWorker::~HttpWorker() {
+  loop_.reset();
+  curl_global_cleanup();
+}
+
+void HttpWorker::Start(std::shared_ptr<HttpTransfer> transfer) { loop_->Start(std::move(transfer)); }

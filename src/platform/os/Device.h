@@ -1,0 +1,32 @@
+#pragma once
+// What the game asks of the device: whether any network is reachable, the application's package
+// identifier and product name, and opening a link (a store page, a web page) outside the game. The program sets them once at start-up; tests and automation change
+// the reachability to play a run offline. Main thread only.
+#include <string>
+#include <utility>
+#include <vector>
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+class Device {
+public:
+  static NetworkReachability InternetReachability() { return reachability_; }
+  static void SetInternetReachability(NetworkReachability reachability) { reachability_ = reachability; }
+
+  static const std::string& PackageIdentifier() { return packageIdentifier_; }
+  static const std::string& ProductName() { return productName_; }
+  static void SetApplication(std::string packageIdentifier, std::string productName) {
+    packageIdentifier_ = std::move(packageIdentifier);
+    productName_ = std::move(productName);
+  }
+
+  // Hands the link to the device; every link opened in the run is kept, oldest first.
+  static void OpenURL(const std::string& url);
+  static const std::vector<std::string>& OpenedUrls() { return openedUrls_; }
+
+private:
+  static inline std::vector<std::string> openedUrls_;
+  static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
+  static inline std::string packageIdentifier_ = "com.animalrace.obstacle";
+  static inline std::string productName_ = "Animal Obstacle Race";
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The sky behind everything: the camera's horizon colour at and below the horizon, blending into its
+// top colour towards the zenith, worked out per pixel from the direction it looks in, so the horizon
+// stays level as the camera pitches and rolls.
+#include "platform/render/CameraView.h"
+#include "platform/render/gles/FullScreenTriangle.h"
+#include "platform/render/gles/ShaderProgram.h"
+
+class SkyPass {
+public:
+  SkyPass();
+  // Into the bound target; writes no depth.
+  void Draw(const CameraView& camera, const glm::mat4& projection);
+
+private:
+  ShaderProgram program_;
+  FullScreenTriangle triangle_;
+  GLint inverseViewProjection_, topColor_, horizonColor_;
+};

@@ -1,0 +1,195 @@
+#include "promo/ZorvoXMLReader.h"
+
+#include "ads/AdScript.h"
+#include "platform/image/PictureDecoder.h"
+#include "platform/object/SceneObject.h"
+#include "platform/os/DataFolder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "promo/AdsetupParser.h"
+
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+constexpr double kHandOverDelay = 5.0;
+
+// Replaces the file with `text`; false when it could not be written whole.
+bool WriteWhole(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+// Hands a downloaded picture to one of the mediator's image elements, when the mediator and the
+// element exist.
+std::function<void(std::shared_ptr<const Sprite>)> IntoMediator(Ref<Image> AdScript::*element) {
+  return [element](std::shared_ptr<const Sprite> picture) {
+    if (AdScript* ad = AdScript::_instance.Get(); ad && (ad->*element)) (ad->*element)->sprite = std::move(picture);
+    else spdlog::warn("no ad mediator image for a downloaded picture");
+  };
+}
+
+}  // namespace
+
+void ZorvoXMLReader::OnCreate() {
+  mee = this;
+  if (XMLLink.empty()) spdlog::error("please give xml link in xml reader in inspector");
+  StartSequence(DownloadXmlFromServer());
+}
+
+Sequence ZorvoXMLReader::DownloadXmlFromServer() {
+  www = HttpRequest::Get(XMLLink, documentLimits);
+  co_await www;
+  GetXmlData();
+}
+
+void ZorvoXMLReader::GetXmlData() {
+  if (www.Succeeded()) {
+    TakeDocument(www.Body());
+  } else {
+    // Nothing is saved or read: a copy left by an earlier run must not stand in for this one.
+    spdlog::warn("remote configuration: the download of '{}' failed ({}); every value stays as it was", www.Url(),
+                 www.Error());
+  }
+  CallLater(&ZorvoXMLReader::CheckForMenuScene, kHandOverDelay);
+}
+
+void ZorvoXMLReader::TakeDocument(const std::string& text) {
+  if (DataFolder::Path().empty()) {
+    spdlog::error("remote configuration: no data folder to save {} in; nothing is read", gameXmlName);
+    return;
+  }
+  const std::filesystem::path file = std::filesystem::path(DataFolder::Path()) / gameXmlName;
+  if (!WriteWhole(file, text)) {
+    spdlog::error("remote configuration: cannot write {}; nothing is read", file.string());
+    return;
+  }
+  const std::optional<std::string> saved = ReadWhole(file);
+  if (!saved) {
+    spdlog::error("remote configuration: cannot read back {}; nothing is read", file.string());
+    return;
+  }
+  AdsetupHooks hooks;
+  hooks.picture = [this](const AdsetupPictureStart& start, const std::string& url) {
+    StartPictureDownload(start.picture, url);
+  };
+  hooks.adDelay = [](int seconds) {
+    if (AdScript* ad = AdScript::_instance.Get()) ad->AdtoAdDelay = seconds;
+  };
+  const AdsetupOutcome outcome = AdsetupParser(*this, std::move(hooks)).Read(*saved);
+  if (outcome.fault)
+    spdlog::warn("remote configuration: reading stopped at row {}: {}", outcome.fault->row, outcome.fault->reason);
+  else
+    spdlog::info("remote configuration: all {} rows read from {}", outcome.lastRowRead, file.string());
+}
+
+void ZorvoXMLReader::StartPictureDownload(AdsetupPicture picture, const std::string& url) {
+  switch (picture) {
+    case AdsetupPicture::menuAd: StartSequence(downLoadMenuAdImg(url)); break;
+    case AdsetupPicture::exitAd: StartSequence(downLoadExitAdImg(url)); break;
+    case AdsetupPicture::moreGames1: StartSequence(downLoad_MoreGames1_Img(url)); break;
+    case AdsetupPicture::moreGames2: StartSequence(downLoad_MoreGames2_Img(url)); break;
+    case AdsetupPicture::moreGamesIcon1: StartSequence(download_MoreGamesIcon_1(url)); break;
+    case AdsetupPicture::moreGamesIcon2: StartSequence(download_MoreGamesIcon_2(url)); break;
+  }
+}
+
+void ZorvoXMLReader::CheckForMenuScene() {
+  spdlog::info("boot hand-over: {}",
+               ShowsMenuAd() ? "with the menu advertisement (CheckMenuAd in 1 s)" : "the menu scene at once");
+  AdScript* ad = AdScript::_instance.Get();
+  if (!ad) {
+    spdlog::warn("boot hand-over: no ad mediator to hand over to");
+    return;
+  }
+  if (ShowsMenuAd()) ad->CallLater(&AdScript::CheckMenuAd, 1.0);
+  else ad->OpenMenuScene();
+}
+
+void ZorvoXMLReader::CheckRateSharePopUp(int levelNumber) {
+  spdlog::debug("level {}: rate prompt {}, share prompt {}", levelNumber,
+                ListsLevel(RateData, levelNumber) ? "listed" : "not listed",
+                ListsLevel(ShareData, levelNumber) ? "listed" : "not listed");
+  AdScript* ad = AdScript::_instance.Get();
+  if (!ad) {
+    spdlog::warn("rate and share prompts: no ad mediator to ask");
+    return;
+  }
+  if (!ad->InternetRechability()) return;
+  if (ListsLevel(RateData, levelNumber)) ad->CallLater(&AdScript::ShowRatePopup, 1.0);
+  if (ListsLevel(ShareData, levelNumber)) ad->CallLater(&AdScript::ShowSharePopup, 1.0);
+}
+
+void ZorvoXMLReader::SetCompanyLogo() {
+  Image* logo = CompanyLogo.Get();
+  if (!logo) {
+    spdlog::warn("SetCompanyLogo: no CompanyLogo image");
+    return;
+  }
+  logo->sprite = isZorvoGames ? zorvoGamesLogo : partnerGamesLogo;
+  RectTransform* rect = logo->GetComponent<RectTransform>();
+  if (!rect) {
+    spdlog::warn("SetCompanyLogo: '{}' has no rect to size", logo->Object().name);
+    return;
+  }
+  rect->sizeDelta = isZorvoGames ? glm::vec2(700.0f, 300.0f) : glm::vec2(700.0f, 400.0f);
+}
+
+Sequence ZorvoXMLReader::downLoadMenuAdImg(std::string url) {
+  return DownloadPicture(std::move(url), "menu advertisement", IntoMediator(&AdScript::MenuAdImage));
+}
+
+Sequence ZorvoXMLReader::downLoadExitAdImg(std::string url) {
+  return DownloadPicture(std::move(url), "exit advertisement", IntoMediator(&AdScript::ExitAdImage));
+}
+
+Sequence ZorvoXMLReader::downLoad_MoreGames1_Img(std::string url) {
+  return DownloadPicture(std::move(url), "more-games picture 1", IntoMediator(&AdScript::MoreGamesImg1));
+}
+
+Sequence ZorvoXMLReader::downLoad_MoreGames2_Img(std::string url) {
+  return DownloadPicture(std::move(url), "more-games picture 2", IntoMediator(&AdScript::MoreGamesImg2));
+}
+
+Sequence ZorvoXMLReader::download_MoreGamesIcon_1(std::string url) {
+  return DownloadPicture(std::move(url), "more-games icon 1",
+                         [this](std::shared_ptr<const Sprite> picture) { moreGamesIcon1Sprite = std::move(picture); });
+}
+
+Sequence ZorvoXMLReader::download_MoreGamesIcon_2(std::string url) {
+  return DownloadPicture(std::move(url), "more-games icon 2",
+                         [this](std::shared_ptr<const Sprite> picture) { moreGamescon2Sprite = std::move(picture); });
+}
+
+Sequence ZorvoXMLReader::DownloadPicture(std::string url, std::string what, PictureDestination destination) {
+  const HttpRequest request = HttpRequest::Get(std::move(url), pictureLimits);
+  co_await request;
+  if (!request.Succeeded()) {
+    spdlog::warn("{} picture: the download of '{}' failed ({}); what is shown stays", what, request.Url(),
+                 request.Error());
+    co_return;
+  }
+  DecodedPicture decoded = DecodePicture(request.Body());
+  if (!decoded.sprite) {
+    spdlog::warn("{} picture from '{}': {}; what is shown stays", what, request.Url(), decoded.error);
+    co_return;
+  }
+  spdlog::debug("{} picture arrived: {}x{}", what, decoded.sprite->width, decoded.sprite->height);
+  if (destination) destination(std::move(decoded.sprite));
+}

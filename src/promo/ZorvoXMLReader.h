@@ -1,0 +1,70 @@
+#pragma once
+// The remote configuration reader of the boot scene. When created it fetches the configuration
+// document once for the run, saves it in the data folder, reads it back into the values below, starts
+// the six promotional picture downloads as their rows are read, and 5 seconds later hands the boot
+// over to the ad mediator. The reader, its values and its downloads live for the whole run (its object
+// is kept alive); the other scenes read the values through `mee`.
+#include "platform/http/HttpLimits.h"
+#include "platform/http/HttpRequest.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/time/Sequence.h"
+#include "platform/ui/Sprite.h"
+#include "promo/AdsetupLimits.h"
+#include "promo/AdsetupPicture.h"
+#include "promo/AdsetupValues.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class Image;
+
+class ZorvoXMLReader : public Component, public AdsetupValues {
+public:
+  static inline Ref<ZorvoXMLReader> mee;
+
+  // Settings.
+  std::string XMLLink;
+  std::string gameXmlName = "AdsetupXML.xml";
+  Ref<Image> CompanyLogo;
+  bool isZorvoGames = false;
+  std::shared_ptr<const Sprite> zorvoGamesLogo;
+  std::shared_ptr<const Sprite> partnerGamesLogo;
+  // Limits of the document's request and of each picture's.
+  HttpLimits documentLimits = kAdsetupDocumentLimits;
+  HttpLimits pictureLimits = kAdsetupPictureLimits;
+
+  // The document's request, while it runs and after it has finished.
+  HttpRequest www;
+
+  // The configuration values come from AdsetupValues; the two icon pictures are kept here for the
+  // more-games icon bars, which take them when they are created. None until they arrive.
+  std::shared_ptr<const Sprite> moreGamesIcon1Sprite;
+  std::shared_ptr<const Sprite> moreGamescon2Sprite;
+
+  void OnCreate() override;
+
+  Sequence DownloadXmlFromServer();
+  void GetXmlData();
+  void CheckForMenuScene();
+  void CheckRateSharePopUp(int levelNumber);
+  void SetCompanyLogo();
+
+  Sequence downLoadMenuAdImg(std::string url);
+  Sequence downLoadExitAdImg(std::string url);
+  Sequence downLoad_MoreGames1_Img(std::string url);
+  Sequence downLoad_MoreGames2_Img(std::string url);
+  Sequence download_MoreGamesIcon_1(std::string url);
+  Sequence download_MoreGamesIcon_2(std::string url);
+
+private:
+  using PictureDestination = std::function<void(std::shared_ptr<const Sprite>)>;
+
+  // Saves the downloaded text, reads the saved file back and takes the values from it.
+  void TakeDocument(const std::string& text);
+  void StartPictureDownload(AdsetupPicture picture, const std::string& url);
+  // Downloads and decodes one picture and gives it to `destination`; a download or a picture that
+  // fails leaves the destination as it was.
+  Sequence DownloadPicture(std::string url, std::string what, PictureDestination destination);
+};

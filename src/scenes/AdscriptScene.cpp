@@ -1,0 +1,186 @@
+#include "scenes/AdscriptScene.h"
+
+#include "ads/AdScript.h"
+#include "ads/InternalAdHandler.h"
+#include "ads/MenuAdHandler.h"
+#include "ads/SuccessEvents.h"
+#include "ads/ToastMessage.h"
+#include "core/GameEnumsData.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/object/DontDestroyOnLoad.h"
+#include "platform/object/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "promo/PrivacyPolicy.h"
+#include "promo/ZorvoXMLReader.h"
+#include "scenes/UiParts.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+// Over every page of the menu and race scenes.
+constexpr int kPopupSortOrder = 100;
+const glm::vec4 kBackdrop{0.05f, 0.07f, 0.12f, 0.92f};
+const glm::vec4 kWhite{1.0f};
+
+// A plain picture of one colour, standing in until a downloaded one arrives.
+std::shared_ptr<const Sprite> Plain(glm::vec4 colour) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->width = 4;
+  sprite->height = 4;
+  for (int pixel = 0; pixel < sprite->width * sprite->height; ++pixel)
+    for (int channel = 0; channel < 4; ++channel)
+      sprite->rgba.push_back(static_cast<std::uint8_t>(colour[channel] * 255.0f));
+  return sprite;
+}
+
+// A full-screen panel with a caption near its top, hidden until the mediator opens it.
+SceneObject& Panel(Engine& engine, SceneObject& root, const std::string& name, const std::string& caption) {
+  SceneObject& panel = UiParts::Fill(engine, root, name, false);
+  UiParts::Paint(panel, kBackdrop, true);
+  UiParts::Label(engine, panel, name + "Caption", caption, 40, UiParts::kTop, {1000.0f, 80.0f}, {0.0f, -90.0f}, kWhite);
+  return panel;
+}
+
+Image& Picture(Engine& engine, SceneObject& panel, const std::string& name, glm::vec2 size, glm::vec2 offset) {
+  return UiParts::Paint(UiParts::Rect(engine, panel, name, UiParts::kCentre, size, offset), kWhite, true);
+}
+
+// A picture that acts when tapped.
+void OnTap(Image& picture, std::function<void()> action) {
+  auto* button = picture.Object().AddComponent<Button>();
+  button->targetGraphic = &picture;
+  button->onClick = {std::move(action)};
+}
+
+// The maker's games the internal advertisement shows in turn, with their captions.
+struct Promotion {
+  glm::vec4 colour;
+  const char* caption;
+};
+constexpr Promotion kPromotions[] = {
+    {{0.85f, 0.35f, 0.20f, 1.0f}, "Race wild animals across the savanna!"},
+    {{0.30f, 0.70f, 0.30f, 1.0f}, "Drive the biggest tractor on the farm!"},
+    {{0.20f, 0.45f, 0.85f, 1.0f}, "Jump the jeep over the jungle river!"},
+    {{0.75f, 0.30f, 0.75f, 1.0f}, "Train the fastest horse in town!"},
+};
+
+void BuildInternalAd(Engine& engine, SceneObject& popup, const AdScriptSettings& settings) {
+  auto* handler = popup.AddComponent<InternalAdHandler>();
+  handler->bg = &popup;
+  Image& picture = Picture(engine, popup, "internalAd", {800.0f, 450.0f}, {0.0f, -10.0f});
+  handler->internalAd = &picture;
+  handler->motivationalText =
+      &UiParts::Label(engine, popup, "motivationalText", "", 34, UiParts::kBottom, {1000.0f, 70.0f}, {0.0f, 60.0f});
+  for (const Promotion& promotion : kPromotions) {
+    handler->internalAdSprites.push_back(Plain(promotion.colour));
+    handler->motivationsTextStr.emplace_back(promotion.caption);
+  }
+  handler->packageNames = settings.packageNames;
+  handler->storeLinkPrefix = settings.storeLinkPrefix;
+  handler->secondStoreLinkPrefix = settings.secondStoreLinkPrefix;
+  OnTap(picture, [ref = Ref<InternalAdHandler>(handler)] {
+    if (auto* ad = ref.Get()) ad->AdClick();
+  });
+  Button& close = UiParts::MakeButton(engine, popup, "closeBtn", "X", UiParts::kTopRight, {80.0f, 80.0f},
+                                      {-60.0f, -60.0f}, {0.8f, 0.2f, 0.2f, 1.0f}, {});
+  close.onClick.push_back([ref = Ref<InternalAdHandler>(handler)] {
+    if (auto* ad = ref.Get()) ad->CloseAd();
+  });
+  handler->closeBtn = &close.Object();
+}
+
+// The privacy prompt: a short text and its only two answers, accept and quit.
+SceneObject& BuildPrivacyPrompt(Engine& engine, SceneObject& root) {
+  SceneObject& prompt = Panel(engine, root, "privacyPopup", "Privacy Policy");
+  auto* policy = prompt.AddComponent<PrivacyPolicy>();
+  UiParts::Label(engine, prompt, "privacyText",
+                 "We keep your progress on this device. Ads and anonymous play statistics help us make more "
+                 "games. Accept to play, or quit.",
+                 30, UiParts::kCentre, {900.0f, 200.0f}, {0.0f, 60.0f}, kWhite);
+  const Ref<PrivacyPolicy> ref(policy);
+  UiParts::MakeButton(engine, prompt, "AcceptPrivacyButton", "Accept", UiParts::kCentre, {280.0f, 90.0f},
+                      {-170.0f, -140.0f}, {0.2f, 0.6f, 0.3f, 1.0f}, {UiParts::ClickSound(), [ref] {
+                        if (auto* p = ref.Get()) p->CloseMe();
+                      }});
+  UiParts::MakeButton(engine, prompt, "QuitPrivacyButton", "Quit", UiParts::kCentre, {280.0f, 90.0f},
+                      {170.0f, -140.0f}, {0.6f, 0.2f, 0.2f, 1.0f}, {UiParts::ClickSound(), [ref] {
+                        if (auto* p = ref.Get()) p->CloseApp();
+                      }});
+  return prompt;
+}
+
+// The mediator's part of the dump's "ads" section: its request flags, the three cursors and the pause.
+void AddMediatorDumpFields(Engine& engine) {
+  AdNetworks::Of(engine).AddDumpFields([](nlohmann::json& section) {
+    const AdScript* ads = AdScript::_instance.Get();
+    if (ads == nullptr) return;
+    section["mediator"] = {
+        {"isNetworkAInterstitialAdLoaded", AdScript::isNetworkAInterstitialAdLoaded},
+        {"isNetworkCAdLoaded", AdScript::isNetworkCAdLoaded},
+        {"shownNetworkCAlterToNetworkB", AdScript::shownNetworkCAlterToNetworkB},
+        {"requestOnlyOneTime", ads->requestOnlyOneTime},
+        {"networkARewardedAdRequested", ads->networkARewardedAdRequested},
+        {"isNetworkBInitialized", ads->isNetworkBInitialized},
+        {"showAdFromIndex", GameEnumsData::showAdFromIndex},
+        {"adsOrder", GameEnumsData::adsOrder},
+        {"rewardedAdsOrder", GameEnumsData::rewardedAdsOrder},
+        {"internalAdsOrder", GameEnumsData::internalAdsOrder},
+        {"istimerShowAd", ads->istimerShowAd},
+        {"networkATimer", ads->networkATimer},
+    };
+  });
+}
+}  // namespace
+
+void AdscriptScene::Register(Engine& engine, AdScriptSettings settings, std::string remoteConfigUrl) {
+  engine.RegisterScene(kName, kBuildIndex, [settings = std::move(settings), url = std::move(remoteConfigUrl)](
+                                               Engine& e) { Build(e, settings, url); });
+}
+
+void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, const std::string& remoteConfigUrl) {
+  // Wired while inactive, so the mediator's creation finds its panels.
+  SceneObject& root = *engine.CreateObject("AdScript", nullptr, false);
+  root.AddComponent<Canvas>()->sortOrder = kPopupSortOrder;
+  root.AddComponent<DontDestroyOnLoad>();
+  root.AddComponent<ToastMessage>();
+  root.AddComponent<SuccessEvents>();
+  auto* ads = root.AddComponent<AdScript>();
+  settings.ApplyTo(*ads);
+
+  ads->loadingPage = &Panel(engine, root, "loadingPage", "Loading...");
+  ads->privacyPopup = &BuildPrivacyPrompt(engine, root);
+  SceneObject& menuAd = Panel(engine, root, "MenuAd", "");
+  ads->MenuAd = &menuAd;
+  Image& menuAdImage = Picture(engine, menuAd, "MenuAdImage", {900.0f, 500.0f}, {0.0f, -20.0f});
+  ads->MenuAdImage = &menuAdImage;
+  auto* menuAdHandler = menuAd.AddComponent<MenuAdHandler>();
+  OnTap(menuAdImage, [ref = Ref<MenuAdHandler>(menuAdHandler)] {
+    if (auto* handler = ref.Get()) handler->MenuAdImageClick();
+  });
+  SceneObject& exitPage = Panel(engine, root, "exitPopUp", "Do you want to exit?");
+  ads->exitPopUp = &exitPage;
+  ads->ExitAdImage = &Picture(engine, exitPage, "ExitAdImage", {700.0f, 400.0f}, {0.0f, 0.0f});
+  ads->ratePopup = &Panel(engine, root, "ratePopup", "Rate us");
+  ads->sharePopup = &Panel(engine, root, "sharePopup", "Share the game");
+  SceneObject& moreGames = Panel(engine, root, "moreGamesPopup", "More games");
+  ads->moreGamesPopup = &moreGames;
+  ads->MoreGamesImg1 = &Picture(engine, moreGames, "MoreGamesImg1", {500.0f, 400.0f}, {-280.0f, -20.0f});
+  ads->MoreGamesImg2 = &Picture(engine, moreGames, "MoreGamesImg2", {500.0f, 400.0f}, {280.0f, -20.0f});
+  ads->freeGiftPopUp = &Panel(engine, root, "freeGiftPopUp", "Free gift");
+  SceneObject& internalAd = Panel(engine, root, "internalAdPopup", "");
+  ads->internalAdPopup = &internalAd;
+  BuildInternalAd(engine, internalAd, settings);
+  ads->dummyMenuAd = Plain({0.95f, 0.62f, 0.18f, 1.0f});
+  ads->dummyExitAd = Plain({0.25f, 0.55f, 0.90f, 1.0f});
+  root.SetActive(true);
+  AddMediatorDumpFields(engine);
+
+  SceneObject& readerObject = *engine.CreateObject("ZorvoXMLReader", nullptr, false);
+  readerObject.AddComponent<DontDestroyOnLoad>();
+  readerObject.AddComponent<ZorvoXMLReader>()->XMLLink = remoteConfigUrl;
+  readerObject.SetActive(true);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The game's data, read and checked once at start-up from the assets folder: the animals of the three
+// families (animals.json) and the 20 levels with their rewards (levels.json). A load answers the
+// content, or every problem of both files, each naming the file, the entry and the field; with bad
+// data the race scene is not built.
+#include "scenes/AnimalCatalog.h"
+#include "scenes/LevelCatalog.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+class GameContent {
+public:
+  static constexpr const char* kAssetsFolderName = "assets";
+  static constexpr const char* kAnimalsFile = "animals.json";
+  static constexpr const char* kLevelsFile = "levels.json";
+
+  struct LoadResult;
+
+  static LoadResult Load(const std::filesystem::path& assetsFolder);
+  // Where the build puts the assets: the folder beside the program.
+  static std::filesystem::path AssetsFolderBeside(const std::filesystem::path& program);
+
+  const AnimalCatalog& Animals() const { return animals_; }
+  const LevelCatalog& Levels() const { return levels_; }
+  // How many animals the family has; how many levels there are.
+  int AnimalCount(AnimalType family) const;
+  int LevelCount() const;
+
+private:
+  GameContent(AnimalCatalog animals, LevelCatalog levels) : animals_(std::move(animals)), levels_(std::move(levels)) {}
+
+  AnimalCatalog animals_;
+  LevelCatalog levels_;
+};
+
+struct GameContent::LoadResult {
+  std::optional<GameContent> content;
+  std::vector<std::string> errors;
+};

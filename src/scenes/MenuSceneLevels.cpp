@@ -1,0 +1,93 @@
+#include "scenes/MenuSceneLevels.h"
+
+#include "menu/LevelSelection.h"
+#include "menu/LoadingAnimation.h"
+#include "menu/PageHandler.h"
+#include "platform/object/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/MenuSceneParts.h"
+#include "scenes/UiParts.h"
+
+#include <spdlog/spdlog.h>
+
+#include <string>
+
+namespace {
+constexpr glm::vec2 kLevelButton{100.0f, 100.0f};
+constexpr float kColumnGap = 125.0f;
+constexpr float kRowGap = 140.0f;
+constexpr int kColumns = 5;
+// The window the grid shows through: one grid position's buttons, with a margin.
+constexpr float kWindowHalfWidth = 330.0f;
+constexpr float kCoverWidth = 2000.0f;
+}  // namespace
+
+SceneObject& MenuSceneLevels::Build(Engine& engine, SceneObject& canvas, PageHandler& pages, int levelCount) {
+  SceneObject& page = MenuSceneParts::OpaquePage(engine, canvas, "LevelSelectionPage");
+  auto* selection = page.AddComponent<LevelSelection>();
+  selection->levelsContent = &BuildGrid(engine, page, *selection, levelCount);
+
+  for (float side : {-1.0f, 1.0f}) {
+    SceneObject& cover = UiParts::Rect(engine, page, side < 0.0f ? "LevelsCoverLeft" : "LevelsCoverRight",
+                                       UiParts::kCentre, {kCoverWidth, 2000.0f},
+                                       {side * (kWindowHalfWidth + kCoverWidth / 2.0f), 0.0f});
+    UiParts::Paint(cover, MenuSceneParts::kPageBackground, true);
+  }
+
+  MenuSceneParts::Title(engine, page, "LevelsTitle", "Choose a Level");
+  MenuSceneParts::BackButton(engine, page, "LevelsBackButton",
+                             MenuSceneParts::Call(pages, &PageHandler::CloseLevelsPage));
+  selection->totalCoinText = &MenuSceneParts::CoinDisplay(engine, page, "LevelsCoinsText");
+  MenuSceneParts::MakeButton(engine, page, "LevelsPreviousButton", "<", UiParts::kCentre, {100.0f, 100.0f},
+                             {-kWindowHalfWidth - 110.0f, -20.0f}, MenuSceneParts::kPlain,
+                             {MenuSceneParts::Call(*selection, &LevelSelection::PreviousClicked)});
+  MenuSceneParts::MakeButton(engine, page, "LevelsNextButton", ">", UiParts::kCentre, {100.0f, 100.0f},
+                             {kWindowHalfWidth + 110.0f, -20.0f}, MenuSceneParts::kPlain,
+                             {MenuSceneParts::Call(*selection, &LevelSelection::NextClicked)});
+  selection->loading = &BuildLoading(engine, page);
+  return page;
+}
+
+SceneObject& MenuSceneLevels::BuildGrid(Engine& engine, SceneObject& page, LevelSelection& selection, int levelCount) {
+  if (levelCount > 2 * kLevelsPerPosition)
+    spdlog::error("LevelSelectionPage: {} levels, but the grid's two positions show only {}", levelCount,
+                  2 * kLevelsPerPosition);
+  SceneObject& content = UiParts::Rect(engine, page, "LevelsContent", UiParts::kCentre,
+                                       {2.0f * kWindowHalfWidth, 2.0f * kRowGap}, {0.0f, -20.0f});
+  const float positionWidth = -LevelSelection::kSecondPositionX;
+  for (int index = 0; index < levelCount; ++index) {
+    const int level = index + 1;
+    const int inPosition = index % kLevelsPerPosition;
+    const glm::vec2 offset{positionWidth * static_cast<float>(index / kLevelsPerPosition) +
+                               kColumnGap * static_cast<float>(inPosition % kColumns - kColumns / 2),
+                           kRowGap * (0.5f - static_cast<float>(inPosition / kColumns))};
+    const std::string name = "Level" + std::to_string(level);
+    Button& button = MenuSceneParts::MakeButton(
+        engine, content, name + "Button", std::to_string(level), UiParts::kCentre, kLevelButton, offset,
+        MenuSceneParts::kGo, {[ref = Ref<LevelSelection>(&selection), level] {
+          if (LevelSelection* target = ref.Get()) target->SelectLevel(level);
+        }});
+    // Child 1 of the button, after its label. It lets presses through: a locked level still takes the
+    // press (and only clicks).
+    SceneObject& lock = UiParts::Fill(engine, button.Object(), name + "Lock");
+    UiParts::Paint(lock, {0.1f, 0.1f, 0.12f, 0.75f}, false);
+    UiParts::Write(UiParts::Fill(engine, lock, name + "LockLabel"), "Locked", 22, {0.85f, 0.85f, 0.85f, 1.0f});
+    selection.levels.emplace_back(&button);
+  }
+  return content;
+}
+
+SceneObject& MenuSceneLevels::BuildLoading(Engine& engine, SceneObject& page) {
+  SceneObject& overlay = UiParts::Fill(engine, page, "LevelLoading", false);
+  UiParts::Paint(overlay, {0.05f, 0.06f, 0.1f, 1.0f}, true);
+  auto* animation = overlay.AddComponent<LoadingAnimation>();
+  SceneObject& spinner = UiParts::Rect(engine, overlay, "LoadingSpinner", UiParts::kCentre, {90.0f, 90.0f},
+                                       {0.0f, 40.0f});
+  UiParts::Paint(spinner, MenuSceneParts::kGold, false);
+  animation->rotator = &spinner;
+  animation->LoadingText = &UiParts::Label(engine, overlay, "LoadingText", "Loading", 40, UiParts::kCentre,
+                                           {400.0f, 60.0f}, {0.0f, -60.0f});
+  return overlay;
+}

@@ -1,0 +1,97 @@
+#include "scenes/MenuSceneMainPage.h"
+
+#include "menu/CommonClickEvents.h"
+#include "menu/CrossFade.h"
+#include "menu/MenuPage.h"
+#include "menu/MoveMe.h"
+#include "menu/PageHandler.h"
+#include "menu/RandomButtonsTween.h"
+#include "platform/object/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/OpacityGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/MenuSceneParts.h"
+#include "scenes/UiParts.h"
+
+namespace {
+constexpr glm::vec2 kMenuButton{340.0f, 78.0f};
+constexpr float kMenuButtonGap = 96.0f;
+constexpr glm::vec2 kFamilyButton{240.0f, 150.0f};
+}  // namespace
+
+SceneObject& MenuSceneMainPage::Build(Engine& engine, SceneObject& canvas, PageHandler& pages,
+                                      CommonClickEvents& common) {
+  SceneObject& page = MenuSceneParts::Page(engine, canvas, "MainMenuPage");
+  auto* menu = page.AddComponent<MenuPage>();
+
+  Text& title = UiParts::Label(engine, page, "GameTitle", "Animal Obstacle Race", 64, UiParts::kTop,
+                               {900.0f, 100.0f}, {0.0f, -90.0f}, MenuSceneParts::kGold);
+  title.Object().AddComponent<CrossFade>();
+  menu->coinsText = &MenuSceneParts::CoinDisplay(engine, page, "MenuCoinsText");
+  BuildButtons(engine, page, pages, common, *menu);
+  menu->animalTypes = &BuildChooser(engine, page, pages, *menu);
+  return page;
+}
+
+void MenuSceneMainPage::BuildButtons(Engine& engine, SceneObject& page, PageHandler& pages,
+                                     CommonClickEvents& common, MenuPage& menu) {
+  SceneObject& column = UiParts::Rect(engine, page, "MenuButtons", UiParts::kCentre, {400.0f, 420.0f}, {0.0f, -60.0f});
+  // The slide-in wants a group on its object, though this row never fades.
+  column.AddComponent<OpacityGroup>();
+  auto* slide = column.AddComponent<MoveMe>();
+  struct Entry {
+    const char* name;
+    const char* label;
+    glm::vec4 colour;
+    std::function<void()> onClick;
+  };
+  const Entry entries[] = {
+      {"PlayButton", "Play", MenuSceneParts::kGo, MenuSceneParts::Call(menu, &MenuPage::OpenAnimalTypes)},
+      {"SettingsButton", "Settings", MenuSceneParts::kPlain, MenuSceneParts::Call(pages, &PageHandler::Open_Settings)},
+      {"MoreGamesButton", "More Games", MenuSceneParts::kPlain,
+       MenuSceneParts::Call(common, &CommonClickEvents::Moregames)},
+      {"RateButton", "Rate Us", MenuSceneParts::kPlain, MenuSceneParts::Call(common, &CommonClickEvents::Rate)}};
+  float y = 1.5f * kMenuButtonGap;
+  for (const Entry& entry : entries) {
+    Button& button = MenuSceneParts::MakeButton(engine, column, entry.name, entry.label, UiParts::kCentre, kMenuButton,
+                                                {0.0f, y}, entry.colour, {entry.onClick});
+    slide->button.emplace_back(&button.Object());
+    y -= kMenuButtonGap;
+  }
+}
+
+SceneObject& MenuSceneMainPage::BuildChooser(Engine& engine, SceneObject& page, PageHandler& pages, MenuPage& menu) {
+  // A full-screen rect, so the pop-in scales the whole popup about the screen's centre.
+  SceneObject& chooser = UiParts::Fill(engine, page, "AnimalTypes", false);
+  chooser.AddComponent<RectTransform>();
+  UiParts::Paint(chooser, {0.0f, 0.0f, 0.0f, 0.5f}, true);
+
+  SceneObject& panel = UiParts::Rect(engine, chooser, "ChooserPanel", UiParts::kCentre, {880.0f, 400.0f});
+  UiParts::Paint(panel, MenuSceneParts::kPanel, true);
+  UiParts::Label(engine, panel, "ChooserTitle", "Choose a Family", 44, UiParts::kTop, {700.0f, 70.0f},
+                 {0.0f, -55.0f}, MenuSceneParts::kGold);
+  auto* pulse = panel.AddComponent<RandomButtonsTween>();
+  struct Family {
+    const char* name;
+    const char* label;
+    void (PageHandler::*open)();
+    glm::vec4 colour;
+  };
+  const Family families[] = {
+      {"ForestButton", "Forest", &PageHandler::Open_Upgrade_Forest, {0.2f, 0.5f, 0.25f, 1.0f}},
+      {"AfricanButton", "African", &PageHandler::Open_Upgrade_African, {0.75f, 0.5f, 0.15f, 1.0f}},
+      {"FarmingButton", "Farming", &PageHandler::Open_Upgrade_Farming, {0.6f, 0.3f, 0.25f, 1.0f}}};
+  float x = -280.0f;
+  for (const Family& family : families) {
+    Button& button = MenuSceneParts::MakeButton(engine, panel, family.name, family.label, UiParts::kCentre,
+                                                kFamilyButton, {x, -30.0f}, family.colour,
+                                                {MenuSceneParts::Call(pages, family.open)});
+    pulse->buttons.emplace_back(&button.Object());
+    x += 280.0f;
+  }
+  MenuSceneParts::MakeButton(engine, panel, "CloseChooserButton", "X", UiParts::kTopRight, {64.0f, 64.0f},
+                             {-44.0f, -44.0f}, MenuSceneParts::kBack,
+                             {MenuSceneParts::Call(menu, &MenuPage::CloseAnimalTypePopup)});
+  return chooser;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The main menu page (MenuPage) over the menu set, hidden until the page handler opens it:
+//
+//   MainMenuPage       MenuPage
+//   ├─ GameTitle       fades in (CrossFade)
+//   ├─ MenuCoinsText   the balance, in its corner panel
+//   ├─ MenuButtons     slide in one after another (MoveMe): PlayButton (the family chooser),
+//   │                  SettingsButton, MoreGamesButton, RateButton
+//   └─ AnimalTypes     the family chooser, a popup over a dim cover:
+//      └─ ChooserPanel ForestButton, AfricanButton, FarmingButton (one pulses: RandomButtonsTween),
+//                      CloseChooserButton
+class CommonClickEvents;
+class Engine;
+class MenuPage;
+class PageHandler;
+class SceneObject;
+
+class MenuSceneMainPage {
+public:
+  static SceneObject& Build(Engine& engine, SceneObject& canvas, PageHandler& pages, CommonClickEvents& common);
+
+private:
+  static void BuildButtons(Engine& engine, SceneObject& page, PageHandler& pages, CommonClickEvents& common,
+                           MenuPage& menu);
+  static SceneObject& BuildChooser(Engine& engine, SceneObject& page, PageHandler& pages, MenuPage& menu);
+};

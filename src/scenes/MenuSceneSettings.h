@@ -1,0 +1,23 @@
+#pragma once
+// The settings page (SettingsHCT), opaque, hidden until the page handler opens it:
+//
+//   SettingsPage
+//   ├─ SettingsTitle, SettingsBackButton (the main menu), SettingsCoinsText
+//   ├─ SoundButton          sound on or off; its picture shows which
+//   └─ SettingsRateButton   the rate prompt; disabled once the player has rated
+#include "platform/ui/Sprite.h"
+
+#include <memory>
+
+class CommonClickEvents;
+class Engine;
+class PageHandler;
+class SceneObject;
+
+class MenuSceneSettings {
+public:
+  static SceneObject& Build(Engine& engine, SceneObject& canvas, PageHandler& pages, CommonClickEvents& common);
+
+  // The sound button's two pictures: a speaker on green, and the same on grey struck through.
+  static std::shared_ptr<const Sprite> SoundPicture(bool on);
+};

@@ -1,0 +1,70 @@
+#include "scenes/MenuSceneShowroom.h"
+
+#include "menu/AnimalShowroom.h"
+#include "menu/PageHandler.h"
+#include "platform/object/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "scenes/AnimalFactory.h"
+#include "scenes/MenuSceneParts.h"
+#include "scenes/UiParts.h"
+
+#include <spdlog/spdlog.h>
+
+namespace {
+constexpr glm::vec2 kArrow{110.0f, 110.0f};
+constexpr float kArrowX = 500.0f;
+constexpr glm::vec2 kChoiceButton{280.0f, 84.0f};
+constexpr glm::vec2 kChoiceOffset{0.0f, 80.0f};
+}  // namespace
+
+void MenuSceneShowroom::Build(Engine& engine, SceneObject& page, AnimalShowroom& showroom, const std::string& title,
+                              const AnimalCatalog::Family& family, SceneObject& animalSpot, PageHandler& pages) {
+  SceneObject& animals = *engine.CreateObject(page.name + "Animals", &animalSpot);
+  for (const AnimalEntry& animal : family.animals) {
+    showroom.animalArray.emplace_back(&BuildAnimal(engine, animal, animals));
+    showroom.animalCostArray.push_back(animal.price);
+  }
+  showroom.zoomIndex = family.zoomIndex;
+
+  MenuSceneParts::Title(engine, page, "ShowroomTitle", title);
+  MenuSceneParts::BackButton(engine, page, "ShowroomBackButton", MenuSceneParts::Call(pages, &PageHandler::Open_Menu));
+  showroom.totalCoinsText = &MenuSceneParts::CoinDisplay(engine, page, "ShowroomCoinsText");
+  SceneObject& price = UiParts::Rect(engine, page, "PricePanel", UiParts::kBottom, {280.0f, 60.0f}, {0.0f, 180.0f});
+  UiParts::Paint(price, MenuSceneParts::kPanel, false);
+  UiParts::Label(engine, price, "PriceCaption", "Price", 28, {0.0f, 0.5f}, {110.0f, 50.0f}, {65.0f, 0.0f});
+  showroom.priceText = &UiParts::Label(engine, price, "PriceText", "0", 30, {1.0f, 0.5f}, {150.0f, 50.0f},
+                                       {-85.0f, 0.0f}, MenuSceneParts::kGold);
+  BuildButtons(engine, page, showroom);
+}
+
+void MenuSceneShowroom::BuildButtons(Engine& engine, SceneObject& page, AnimalShowroom& showroom) {
+  showroom.previousBtn = &MenuSceneParts::MakeButton(engine, page, "PreviousAnimalButton", "<", UiParts::kCentre,
+                                                     kArrow, {-kArrowX, 0.0f}, MenuSceneParts::kPlain,
+                                                     {MenuSceneParts::Call(showroom, &AnimalShowroom::PreviousClick)});
+  showroom.nextBtn = &MenuSceneParts::MakeButton(engine, page, "NextAnimalButton", ">", UiParts::kCentre, kArrow,
+                                                 {kArrowX, 0.0f}, MenuSceneParts::kPlain,
+                                                 {MenuSceneParts::Call(showroom, &AnimalShowroom::NextClick)});
+  showroom.buyBtn = &MenuSceneParts::MakeButton(engine, page, "BuyButton", "Buy", UiParts::kBottom, kChoiceButton,
+                                                kChoiceOffset, MenuSceneParts::kGold,
+                                                {MenuSceneParts::Call(showroom, &AnimalShowroom::BuyClick)});
+  showroom.selectBtn = &MenuSceneParts::MakeButton(engine, page, "SelectButton", "Select", UiParts::kBottom,
+                                                   kChoiceButton, kChoiceOffset, MenuSceneParts::kGo,
+                                                   {MenuSceneParts::Call(showroom, &AnimalShowroom::SelectClick)});
+}
+
+SceneObject& MenuSceneShowroom::BuildAnimal(Engine& engine, const AnimalEntry& animal, SceneObject& parent) {
+  SceneObject& raceAnimal = AnimalFactory::Build(engine, animal);
+  SceneObject* model = raceAnimal.FindChild(animal.name);
+  if (!model) {
+    spdlog::error("Showroom: the built '{}' has no model child, the whole animal stands on the stage", animal.name);
+    raceAnimal.SetParent(&parent, false);
+    return raceAnimal;
+  }
+  // Hidden before it joins the stage: an animal shows only when its page shows it. The race parts
+  // go with the rest of the race animal before any of them has started.
+  model->SetActive(false);
+  model->SetParent(&parent, false);
+  engine.Destroy(&raceAnimal);
+  return *model;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The race's pause page, shown by the pause button (the race controller's `ShowPausePage`):
+//
+//   PausePage           RacePause, a dim cover that keeps presses from the race
+//   ├─ PauseTitle       "Paused"
+//   └─ ContinueButton   closes the page; the race goes on
+class Engine;
+class SceneObject;
+
+class PausePanel {
+public:
+  // Inactive under `canvas`.
+  static SceneObject& Build(Engine& engine, SceneObject& canvas);
+};

@@ -1,0 +1,91 @@
+#include "scenes/RaceCanvas.h"
+
+#include "menu/LoadingAnimation.h"
+#include "menu/ResultPage.h"
+#include "platform/object/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "race/GameController.h"
+#include "race/RaceControl.h"
+#include "scenes/PausePanel.h"
+#include "scenes/RaceProgressBar.h"
+#include "scenes/ResultPanel.h"
+#include "scenes/UiParts.h"
+
+#include <functional>
+
+namespace {
+constexpr glm::vec4 kPlayerColour{0.2f, 0.8f, 0.3f, 1.0f};
+constexpr glm::vec4 kOpponentColour{0.9f, 0.3f, 0.25f, 1.0f};
+constexpr glm::vec4 kButtonColour{0.1f, 0.12f, 0.2f, 0.8f};
+
+// Runs an operation of the race controller of the running race.
+std::function<void()> OnRace(void (GameController::*operation)()) {
+  return [operation] {
+    if (GameController* race = GameController::instance.Get()) (race->*operation)();
+  };
+}
+}  // namespace
+
+RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
+  // The UI facility turns presses into the control's and the buttons' hooks; a scene with a screen
+  // needs it from the first frame, whoever else asks for it.
+  UiSystem::Of(engine);
+  SceneObject& canvas = *engine.CreateObject("RaceCanvas");
+  canvas.AddComponent<Canvas>();
+  Built built{};
+  built.canvas = &canvas;
+
+  // First, so that every other element lies over it and takes its own presses.
+  SceneObject& control = UiParts::Fill(engine, canvas, "RaceControl");
+  // Invisible, yet it takes presses.
+  UiParts::Paint(control, glm::vec4(0.0f), true);
+  control.AddComponent<RaceControl>();
+
+  built.helpImage = &BuildHelp(engine, canvas);
+  built.levelNumberText = &UiParts::Label(engine, canvas, "LevelNumberText", "Lvl No  : 1", 30, UiParts::kTopLeft,
+                                          {300.0f, 50.0f}, {170.0f, -40.0f});
+  built.playerTracker = &RaceProgressBar::Build(engine, canvas, "PlayerProgress", "You",
+                                                RaceProgressBar::Follows::player, kPlayerColour, {0.0f, -35.0f});
+  built.opponentTracker = &RaceProgressBar::Build(engine, canvas, "OpponentProgress", "Rival",
+                                                  RaceProgressBar::Follows::opponent, kOpponentColour,
+                                                  {0.0f, -70.0f});
+  UiParts::MakeButton(engine, canvas, "PauseButton", "II", UiParts::kTopRight, {90.0f, 70.0f}, {-65.0f, -50.0f},
+                      kButtonColour, {UiParts::ClickSound(), OnRace(&GameController::ShowPausePage)});
+  UiParts::MakeButton(engine, canvas, "WaterButton", "Water", UiParts::kTopRight, {150.0f, 56.0f},
+                      {-95.0f, -130.0f}, kButtonColour,
+                      {UiParts::ClickSound(), OnRace(&GameController::DisableWater)});
+
+  SceneObject& countdown = UiParts::Rect(engine, canvas, "CountDownPanel", UiParts::kCentre, {320.0f, 220.0f},
+                                         {0.0f, 60.0f}, false);
+  UiParts::Paint(countdown, {0.0f, 0.0f, 0.0f, 0.45f}, false);
+  built.countDownPanel = &countdown;
+  built.countDownText =
+      &UiParts::Write(UiParts::Fill(engine, countdown, "CountDownText"), "", 140, {1.0f, 0.9f, 0.2f, 1.0f});
+
+  built.pausePage = &PausePanel::Build(engine, canvas);
+  built.resultPage = &ResultPanel::Build(engine, canvas);
+  // Last, so that it lies over the result panel that shows it.
+  built.resultPage->loadingPage = &BuildLoadingPage(engine, canvas);
+  return built;
+}
+
+SceneObject& RaceCanvas::BuildHelp(Engine& engine, SceneObject& canvas) {
+  SceneObject& help = UiParts::Rect(engine, canvas, "HelpImage", UiParts::kBottom, {760.0f, 110.0f}, {0.0f, 110.0f});
+  UiParts::Paint(help, {0.0f, 0.0f, 0.0f, 0.5f}, false);
+  UiParts::Write(UiParts::Fill(engine, help, "HelpText"), "Hold anywhere to run, let go to stop", 38, glm::vec4(1.0f));
+  return help;
+}
+
+SceneObject& RaceCanvas::BuildLoadingPage(Engine& engine, SceneObject& canvas) {
+  SceneObject& page = UiParts::Fill(engine, canvas, "LoadingPage", false);
+  UiParts::Paint(page, {0.05f, 0.06f, 0.1f, 1.0f}, true);
+  auto* animation = page.AddComponent<LoadingAnimation>();
+  animation->LoadingText = &UiParts::Label(engine, page, "LoadingText", "Loading", 60, UiParts::kCentre,
+                                           {500.0f, 90.0f}, {0.0f, -90.0f});
+  SceneObject& spinner = UiParts::Rect(engine, page, "LoadingSpinner", UiParts::kCentre, {90.0f, 90.0f}, {0.0f, 40.0f});
+  UiParts::Paint(spinner, {1.0f, 0.78f, 0.15f, 1.0f}, false);
+  animation->rotator = &spinner;
+  return page;
+}

@@ -1,0 +1,34 @@
+#include "scenes/RaceProgressBar.h"
+
+#include "platform/object/Engine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "race/RaceTracker.h"
+#include "scenes/UiParts.h"
+
+namespace {
+constexpr glm::vec2 kBarSize{520.0f, 22.0f};
+constexpr glm::vec2 kCaptionSize{110.0f, 30.0f};
+constexpr glm::vec4 kTrough{0.08f, 0.08f, 0.1f, 0.6f};
+}  // namespace
+
+RaceTracker& RaceProgressBar::Build(Engine& engine, SceneObject& parent, const std::string& name,
+                                    const std::string& caption, Follows follows, const glm::vec4& colour,
+                                    glm::vec2 offset) {
+  UiParts::Label(engine, parent, name + "Caption", caption, 22, UiParts::kTop, kCaptionSize,
+                 offset - glm::vec2(0.5f * (kBarSize.x + kCaptionSize.x), 0.0f), colour);
+
+  SceneObject& bar = UiParts::Rect(engine, parent, name, UiParts::kTop, kBarSize, offset);
+  UiParts::Paint(bar, kTrough, false);
+  SceneObject& fill = UiParts::Fill(engine, bar, name + "Fill");
+  auto* fillRect = fill.AddComponent<RectTransform>();
+  UiParts::Paint(fill, colour, false);
+
+  auto* slider = bar.AddComponent<Slider>();
+  slider->SetFillRect(fillRect);
+  auto* tracker = bar.AddComponent<RaceTracker>();
+  tracker->slider = slider;
+  tracker->isPlayer = follows == Follows::player;
+  tracker->isAi = follows == Follows::opponent;
+  return *tracker;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// One progress bar of the race screen: a slider whose fill grows from the left, driven by a race
+// tracker, with a short caption before it. Neither takes presses, so presses on the bars reach the
+// race control behind them.
+#include <glm/glm.hpp>
+
+#include <string>
+
+class Engine;
+class RaceTracker;
+class SceneObject;
+
+class RaceProgressBar {
+public:
+  enum class Follows { player, opponent };
+
+  // At `offset` from the top centre of `parent`.
+  static RaceTracker& Build(Engine& engine, SceneObject& parent, const std::string& name, const std::string& caption,
+                            Follows follows, const glm::vec4& colour, glm::vec2 offset);
+};

@@ -1,0 +1,84 @@
+#include "ads/AdScript.h"
+#include "ads/AdScriptSettings.h"
+#include "platform/ads/NetworkA.h"
+#include "platform/ads/NetworkB.h"
+#include "platform/ads/NetworkC.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/store/Prefs.h"
+#include "scenes/AdscriptScene.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class AdscriptSceneTest : public EngineFixture {
+protected:
+  void SetUp() override {
+    Prefs::Install(std::make_unique<MemoryKeyValueStore>());
+    Analytics::Install(nullptr);
+    engine.RegisterScene("MenuScene", 1, [](Engine&) {});
+  }
+};
+
+TEST_F(AdscriptSceneTest, BootShowsTheLoadingPageAndThePrivacyPromptWithEveryOtherPopupHidden) {
+  AdScriptSettings settings;
+  settings.networkCID = "9c4e1a7b";
+  AdscriptScene::Register(engine, settings, "");
+  engine.OpenFirstScene("AdscriptScene");
+  AdScript* ads = AdScript::_instance.Get();
+  ASSERT_NE(ads, nullptr) << "expected the mediator created with the boot scene";
+  EXPECT_TRUE(ads->loadingPage->ActiveSelf());
+  EXPECT_TRUE(ads->privacyPopup->ActiveSelf());
+  for (const Ref<SceneObject>* panel : {&ads->MenuAd, &ads->exitPopUp, &ads->ratePopup, &ads->sharePopup,
+                                        &ads->moreGamesPopup, &ads->freeGiftPopUp, &ads->internalAdPopup})
+    EXPECT_FALSE((*panel)->ActiveSelf()) << "expected '" << (*panel)->name << "' hidden";
+  EXPECT_EQ(ads->networkCID, "9c4e1a7b");
+}
+
+TEST_F(AdscriptSceneTest, MediatorAndItsPopupsOutliveTheBootScene) {
+  Prefs::SetInt("firstTime", 1);
+  AdscriptScene::Register(engine, AdScriptSettings{}, "");
+  engine.OpenFirstScene("AdscriptScene");
+  AdScript* ads = AdScript::_instance.Get();
+  ASSERT_NE(ads, nullptr);
+  EXPECT_FALSE(ads->privacyPopup->ActiveSelf()) << "expected no prompt once accepted";
+  RunFrames(1);
+  ads->OpenMenuScene();
+  RunFrames(2);
+  EXPECT_EQ(engine.ActiveSceneName(), "MenuScene");
+  EXPECT_EQ(AdScript::_instance.Get(), ads);
+  EXPECT_TRUE(ads->exitPopUp.IsSet()) << "expected the popups kept with the mediator";
+  EXPECT_FALSE(ads->loadingPage->ActiveSelf());
+}
+
+TEST(AdScriptSettingsTest, ReadsTheAdsObjectAndNamesWrongTypes) {
+  const auto file = std::filesystem::temp_directory_path() / "adscript-settings-test.json";
+  std::ofstream(file) << R"({"remoteConfigUrl": "x", "ads": {"isTestingIds": true, "networkBID": "3518274",
+                           "networkCID": 12}})";
+  const AdScriptSettingsRead read = ReadAdScriptSettings(file);
+  EXPECT_TRUE(read.settings.isTestingIds);
+  EXPECT_EQ(read.settings.networkBID, "3518274");
+  EXPECT_EQ(read.settings.networkCID, "") << "expected the wrong-typed key to keep its default";
+  ASSERT_EQ(read.errors.size(), 1u);
+  EXPECT_NE(read.errors.front().find("networkCID"), std::string::npos) << read.errors.front();
+  std::filesystem::remove(file);
+}
+
+TEST(AdScriptSettingsTest, TheGamesSettingsHoldIdsOfTheNetworksForms) {
+  const AdScriptSettingsRead read = ReadAdScriptSettings(std::filesystem::path(AR_SOURCE_DIR) / "assets/settings.json");
+  EXPECT_TRUE(read.errors.empty());
+  const AdScriptSettings& s = read.settings;
+  for (const std::string* id : {&s.networkAID, &s.networkARewardedID, &s.testNetworkAID, &s.testNetworkARewardedID})
+    EXPECT_TRUE(NetworkA::IsAdUnitId(*id)) << "expected a NetworkA ad-unit id, got " << *id;
+  EXPECT_TRUE(NetworkB::IsGameId(s.networkBID)) << s.networkBID;
+  EXPECT_TRUE(NetworkB::IsGameId(s.testNetworkBID)) << s.testNetworkBID;
+  EXPECT_TRUE(NetworkC::IsAppKey(s.networkCID)) << s.networkCID;
+  EXPECT_FALSE(s.isTestingIds) << "expected production ids in the shipped settings";
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// Runs the built program as a player or a test script starts it, and collects what it printed.
+#include "platform/TempFolder.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+struct ProgramOutcome {
+  int status;
+  std::string output;
+};
+
+inline ProgramOutcome RunProgram(const std::string& arguments) {
+  const std::string command = std::string(AR_PROGRAM) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  std::array<char, 4096> buffer{};
+  while (std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), read);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// The script as a file in `folder`; returns its path.
+inline std::string WriteScript(const TempFolder& folder, const std::string& text) {
+  const std::string path = folder.File("script.txt");
+  std::ofstream(path) << text;
+  return path;
+}

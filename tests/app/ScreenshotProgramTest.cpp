@@ -1,0 +1,39 @@
+// Screenshots from the program as scripts and tests take them: offscreen with no display, refused
+// with a clear message where nothing is drawn.
+#include "app/ProgramRun.h"
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <string>
+
+namespace {
+
+// An offscreen run draws with no display: the start-up screenshot and the script's both come out as
+// pictures of the window's size. A headless run draws nothing and says so.
+TEST(ScreenshotProgramTest, OffscreenRunsTakeScreenshotsAndHeadlessRunsRefuse) {
+  TempFolder folder;
+  const std::string data = " --data-dir " + folder.File("data");
+  const std::string scripted = folder.File("scripted.png");
+  ProgramOutcome shot = RunProgram("--offscreen" + data + " --screenshot " + folder.File("start.png") + " --script " +
+                            WriteScript(folder, "frames 40\nscreenshot " + scripted + "\nquit\n"));
+  EXPECT_EQ(shot.status, 0) << shot.output;
+  for (const std::string& path : {folder.File("start.png"), scripted}) {
+    int width = 0, height = 0, channels = 0;
+    EXPECT_TRUE(stbi_info(path.c_str(), &width, &height, &channels)) << "expected a PNG at " << path;
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 720);
+  }
+
+  ProgramOutcome refused = RunProgram("--headless" + data + " --script " + WriteScript(folder, "frames 1\nscreenshot x.png\n"));
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.output.find("script.txt:2: cannot take the screenshot 'x.png': nothing is drawn in a headless run"),
+            std::string::npos)
+      << refused.output;
+
+  ProgramOutcome badOptions = RunProgram("--headless --screenshot x.png");
+  EXPECT_EQ(badOptions.status, 2);
+  EXPECT_NE(badOptions.output.find("--screenshot needs frames drawn"), std::string::npos) << badOptions.output;
+}
+
+}  // namespace

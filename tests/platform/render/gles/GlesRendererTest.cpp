@@ -1,0 +1,243 @@
+// What the GL ES renderer puts on screen, read back from its screenshots: lit meshes, the sky, blob
+// shadows, particles, the UI (panels, radial fills, text, group opacity), the fade, and the canvas
+// following the window's size. Colours are checked by region, not pixel for pixel.
+#include "platform/render/gles/OffscreenFixture.h"
+
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/tween/ScreenFader.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/OpacityGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+#include <SDL2/SDL.h>
+
+#include <set>
+
+namespace {
+
+constexpr glm::vec3 kPanelColour{0.1f, 0.3f, 0.9f};
+
+class GlesRendererTest : public OffscreenFixture {
+protected:
+  // Looking along +Z from the origin, onto a black background, lit from behind.
+  Camera& MakeCamera(CameraClear clear = CameraClear::SolidColor) {
+    SceneObject* object = engine.CreateObject("Main Camera");
+    object->tag = "MainCamera";
+    Camera* camera = object->AddComponent<Camera>();
+    camera->clear = clear;
+    camera->backgroundColor = glm::vec3(0.0f);
+    return *camera;
+  }
+  void MakeLight(glm::vec3 eulerDegrees = glm::vec3(0.0f)) {
+    SceneObject* object = engine.CreateObject("Sun", nullptr, false);
+    object->SetEulerAngles(eulerDegrees);
+    DirectionalLight* light = object->AddComponent<DirectionalLight>();
+    light->color = glm::vec3(1.0f);
+    light->ambientColor = glm::vec3(0.2f);
+    object->SetActive(true);
+  }
+  MeshRenderer& MakeMesh(PrimitiveMesh mesh, glm::vec3 position, glm::vec3 scale, glm::vec4 colour) {
+    SceneObject* object = engine.CreateObject("Mesh");
+    object->SetPosition(position);
+    object->SetLocalScale(scale);
+    MeshRenderer* renderer = object->AddComponent<MeshRenderer>();
+    renderer->mesh = mesh;
+    renderer->material.baseColor = colour;
+    return *renderer;
+  }
+  SceneObject* MakeCanvas() {
+    SceneObject* object = engine.CreateObject("Canvas");
+    object->AddComponent<Canvas>();
+    return object;
+  }
+  // A fixed-size element at `anchor` of the canvas with its pivot there too.
+  SceneObject* Place(SceneObject* parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
+    SceneObject* object = engine.CreateObject("Element", parent);
+    RectTransform* rect = object->AddComponent<RectTransform>();
+    rect->Place(anchor, size, position);
+    rect->pivot = anchor;
+    return object;
+  }
+  Image* MakePanel(SceneObject* canvas) {
+    Image* image = Place(canvas, {0, 1}, {300, 150}, {20, -20})->AddComponent<Image>();
+    image->color = glm::vec4(kPanelColour, 1.0f);
+    return image;
+  }
+  // Where a world point lands on the screen, in pixels from the bottom-left.
+  glm::ivec2 OnScreen(const Camera& camera, glm::vec3 point) {
+    const CameraView view = camera.View();
+    const glm::vec4 clip = view.Projection(static_cast<float>(kSize.x) / kSize.y) * view.view * glm::vec4(point, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return glm::ivec2((ndc * 0.5f + 0.5f) * glm::vec2(kSize));
+  }
+};
+
+TEST_F(GlesRendererTest, ShowsALitBoxAPanelAndText) {
+  MakeCamera();
+  MakeLight();
+  MakeMesh(PrimitiveMesh::Box, {0, 0, 5}, {2, 2, 2}, {0.8f, 0.1f, 0.1f, 1.0f});
+  SceneObject* canvas = MakeCanvas();
+  MakePanel(canvas);
+  Text* text = Place(canvas, {1, 0}, {400, 100}, {-20, 20})->AddComponent<Text>();
+  text->text = "HELLO";
+  text->fontSize = 60;
+  RunFrames(2);
+  const Picture picture = Shoot();
+  ASSERT_EQ(picture.width, kSize.x);
+  ASSERT_EQ(picture.height, kSize.y);
+
+  std::set<std::tuple<int, int, int>> colours;
+  for (int y = 0; y < kSize.y; y += 4)
+    for (int x = 0; x < kSize.x; x += 4) colours.insert({picture.At(x, y).r, picture.At(x, y).g, picture.At(x, y).b});
+  EXPECT_GE(colours.size(), 4u) << "expected a picture, not a blank screen";
+
+  // The face towards the camera takes the light fully: 0.8 × (0.2 ambient + 1) of red. Were the faces
+  // wound the wrong way, the back face would show, lit by the ambient light alone.
+  const glm::ivec3 lit(245, 31, 31);
+  const glm::ivec2 centre = kSize / 2;
+  EXPECT_EQ(picture.CountNear(centre - 20, centre + 20, lit, 6), 41 * 41)
+      << "expected the lit red box in the middle, got " << picture.At(centre.x, centre.y);
+
+  // The panel: 300 × 150 layout units 20 in from the top-left corner, at half scale on this screen.
+  const glm::ivec3 panel(glm::round(kPanelColour * 255.0f));
+  EXPECT_EQ(picture.CountNear({12, kSize.y - 83}, {158, kSize.y - 12}, panel, 2), 147 * 72)
+      << "expected the panel's colour over its rect, got " << picture.At(80, kSize.y - 40);
+  EXPECT_EQ(picture.CountNear({162, kSize.y - 83}, {200, kSize.y - 12}, panel, 2), 0) << "expected nothing beside it";
+
+  // The text: white strokes on the black background inside its rect, and nothing outside it.
+  const int strokes = picture.CountNear({430, 10}, {629, 59}, {255, 255, 255}, 40);
+  EXPECT_GT(strokes, 300) << "expected the text's glyphs, got " << strokes << " white pixels";
+  EXPECT_LT(strokes, 200 * 50 / 2) << "expected glyphs, not a filled block";
+  EXPECT_EQ(picture.CountNear({430, 70}, {629, 120}, {0, 0, 0}, 0), 200 * 51) << "expected black above the text";
+}
+
+TEST_F(GlesRendererTest, SkyRunsFromTheHorizonColourToTheTopColour) {
+  Camera& camera = MakeCamera(CameraClear::Sky);
+  camera.skyHorizonColor = {1.0f, 0.5f, 0.0f};
+  camera.skyTopColor = {0.0f, 0.0f, 1.0f};
+  RunFrames(1);
+  const Picture picture = Shoot();
+  const glm::ivec3 horizon = picture.At(kSize.x / 2, kSize.y / 2);
+  EXPECT_EQ(picture.CountNear({0, 0}, {kSize.x - 1, kSize.y / 2 - 1}, {255, 128, 0}, 2), kSize.x * kSize.y / 2)
+      << "expected the horizon colour at and below the level of the eye, got " << horizon;
+  const glm::ivec3 top = picture.At(kSize.x / 2, kSize.y - 1);
+  EXPECT_GT(top.b, 128) << "expected the sky bluer towards the top, got " << top;
+  EXPECT_LT(top.r, 128) << "expected less of the horizon colour towards the top, got " << top;
+}
+
+TEST_F(GlesRendererTest, BlobShadowDarkensTheGroundRightBelowItsObject) {
+  Camera& camera = MakeCamera();
+  camera.Object().SetPosition({0, 6, -6});
+  camera.Object().SetEulerAngles({45, 0, 0});
+  MakeLight({90, 0, 0});
+  MakeMesh(PrimitiveMesh::Plane, {0, 0, 0}, {40, 1, 40}, {0.6f, 0.6f, 0.6f, 1.0f});
+  SceneObject* caster = engine.CreateObject("Animal", nullptr, false);
+  caster->SetPosition({0, 1, 0});
+  BlobShadow* shadow = caster->AddComponent<BlobShadow>();
+  shadow->radius = 1.5f;
+  shadow->strength = 0.6f;
+  caster->SetActive(true);
+  RunFrames(1);
+  const Picture picture = Shoot();
+
+  const glm::ivec3 ground(glm::round(0.6f * 1.2f * 255.0f));
+  const glm::ivec2 below = OnScreen(camera, {0, 0, 0});
+  const glm::ivec2 aside = OnScreen(camera, {4, 0, 0});
+  EXPECT_EQ(picture.CountNear(aside, aside, ground, 2), 1)
+      << "expected the lit ground away from the shadow, got " << picture.At(aside.x, aside.y);
+  const glm::ivec3 shaded = picture.At(below.x, below.y);
+  EXPECT_LT(shaded.r, ground.r * 0.7f) << "expected the ground under the object darker, got " << shaded;
+  EXPECT_GT(shaded.r, ground.r * 0.2f) << "expected a soft shadow, not black, got " << shaded;
+}
+
+TEST_F(GlesRendererTest, ParticlesFaceTheCameraInFrontOfTheScene) {
+  MakeCamera();
+  MakeLight();
+  SceneObject* sparks = engine.CreateObject("Sparks", nullptr, false);
+  sparks->SetPosition({0, 0, 5});
+  ParticleSystem* system = sparks->AddComponent<ParticleSystem>();
+  system->burstCount = 1;
+  system->startSpeed = 0.0f;
+  system->startSize = 1.0f;
+  system->lifetime = 10.0f;
+  system->startColor = {0.0f, 1.0f, 0.0f, 1.0f};
+  sparks->SetActive(true);
+  MakeMesh(PrimitiveMesh::Box, {0, 0, 8}, {4, 4, 1}, {0.8f, 0.1f, 0.1f, 1.0f});
+  RunFrames(2);
+  const Picture picture = Shoot();
+  const glm::ivec2 centre = kSize / 2;
+  EXPECT_EQ(picture.CountNear(centre - 10, centre + 10, {0, 255, 0}, 2), 21 * 21)
+      << "expected the green particle over the box behind it, got " << picture.At(centre.x, centre.y);
+}
+
+TEST_F(GlesRendererTest, RadialFillShowsTheTurnClockwiseFromTheTop) {
+  MakeCamera();
+  Image* ring = Place(MakeCanvas(), {0.5f, 0.5f}, {400, 400}, {0, 0})->AddComponent<Image>();
+  ring->Object().GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+  ring->color = {1, 1, 1, 1};
+  ring->type = ImageType::FilledRadial360;
+  ring->SetFillAmount(0.25f);
+  RunFrames(1);
+  const Picture picture = Shoot();
+  // The image covers 200 × 200 pixels around the centre; a quarter turn from the top is its top-right.
+  const glm::ivec2 centre = kSize / 2;
+  struct Quarter {
+    const char* name;
+    glm::ivec2 at;
+    bool shown;
+  };
+  for (const Quarter& quarter : {Quarter{"top-right", {50, 50}, true}, Quarter{"bottom-right", {50, -50}, false},
+                                 Quarter{"bottom-left", {-50, -50}, false}, Quarter{"top-left", {-50, 50}, false}}) {
+    const glm::ivec3 pixel = picture.At(centre.x + quarter.at.x, centre.y + quarter.at.y);
+    EXPECT_EQ(pixel, quarter.shown ? glm::ivec3(255) : glm::ivec3(0)) << "the " << quarter.name << " quarter";
+  }
+}
+
+TEST_F(GlesRendererTest, GroupOpacityAndTheFadeBlendOverWhatIsBehind) {
+  MakeCamera();
+  SceneObject* canvas = MakeCanvas();
+  Image* panel = MakePanel(canvas);
+  panel->Object().AddComponent<OpacityGroup>()->SetOpacity(0.5f);
+  RunFrames(1);
+  const glm::ivec3 half(glm::round(kPanelColour * 0.5f * 255.0f));
+  EXPECT_EQ(Shoot().CountNear({20, kSize.y - 80}, {150, kSize.y - 20}, half, 2), 131 * 61)
+      << "expected the panel at half opacity over black";
+
+  ScreenFader& fader = engine.Facility<ScreenFader>();
+  fader.SetColour({1.0f, 1.0f, 1.0f});
+  fader.Fade(1.0f, 1.0f, 1.0f, false);
+  RunFrames(1);
+  EXPECT_EQ(Shoot().CountNear({0, 0}, kSize - 1, {255, 255, 255}, 0), kSize.x * kSize.y)
+      << "expected the fade over everything, the UI included";
+}
+
+TEST_F(GlesRendererTest, ResizedWindowKeepsTheCanvasScaled) {
+  MakeCamera();
+  MakePanel(MakeCanvas());
+  RunFrames(1);
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1280, 720);
+  RunFrames(1);
+  EXPECT_EQ(UiSystem::Of(engine).ScreenSize(), glm::vec2(1280, 720)) << "expected the window's new size";
+  const Picture picture = Shoot();
+  ASSERT_EQ(picture.width, 1280);
+  ASSERT_EQ(picture.height, 720);
+  // One pixel per layout unit now.
+  const glm::ivec3 panel(glm::round(kPanelColour * 255.0f));
+  EXPECT_EQ(picture.CountNear({22, 720 - 168}, {318, 720 - 22}, panel, 2), 297 * 147);
+  EXPECT_EQ(picture.CountNear({324, 720 - 168}, {400, 720 - 22}, panel, 2), 0);
+}
+
+TEST_F(GlesRendererTest, NoScreenshotBeforeTheFirstFrame) {
+  const std::string path = drawing.NextPath();
+  EXPECT_FALSE(render.Screenshot(path));
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// Whole races in the real race scene, played by script as a player (or the timing bot) would: a win,
+// a crash with its pre-fail countdown, the opponent's win and a resume paid by a rewarded video.
+#include "scenes/InGameSceneFixture.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "race/AnimalController.h"
+#include "race/CheckPointsHandler.h"
+
+#include <algorithm>
+
+namespace {
+
+class InGamePlayThroughTest : public InGameSceneFixture {
+protected:
+  bool SoundPlayed(const std::string& clip) {
+    const auto& played = dynamic_cast<NullAudioDevice&>(engine.Facility<AudioSystem>().Device()).Played();
+    return std::any_of(played.begin(), played.end(), [&](const PlayedSound& sound) { return sound.clip == clip; });
+  }
+};
+
+TEST_F(InGamePlayThroughTest, TheBotWinsLevelOneAndIsPaidAndTheNextLevelOpens) {
+  OpenRace(AnimalType::forestAnimals, 1, 1);
+  const int reward = Content()->Levels().LevelRewards().at(0);
+  ASSERT_EQ(Run("autoplay on\n"
+                "await result 200\n"
+                "expect /race/result/title \"You Won\"\n"
+                "expect /race/playerWin true\n"
+                "expect /race/aiWin false\n"
+                "expect /race/result/buttons [\"NextButton\"]\n"
+                "expect /race/camera \"finish\"\n"
+                "expect /race/player/clip \"win\"\n"
+                "expect /store/levelUnlocked 2\n"
+                "expect /store/totalCoins " + std::to_string(reward) + "\n"),
+            0)
+      << failure;
+  EXPECT_TRUE(SoundPlayed("finish_line")) << "expected the finish-line whistle";
+  // The other families keep their own counts.
+  EXPECT_EQ(Prefs::GetInt("africanLevelLocked"), 1);
+  EXPECT_EQ(Prefs::GetInt("farmingLevelLocked"), 1);
+
+  ASSERT_EQ(Run("click NextButton\nframes 2\nexpect /race/level 2\nexpect /race/family \"forest\"\n"), 0) << failure;
+  EXPECT_EQ(Race()["player"]["name"], Content()->Animals().Of(AnimalType::forestAnimals).animals.at(0).name)
+      << "expected the next level with the same animal";
+}
+
+TEST_F(InGamePlayThroughTest, HoldingThroughTheFirstObstacleCrashesIntoThePreFailCountdown) {
+  OpenRace(AnimalType::forestAnimals, 1, 1);
+  ASSERT_EQ(Run("hold\n"
+                "await result 60\n"
+                "expect /race/player/dead true\n"
+                "expect /race/result/title \"Crashed....\"\n"
+                "expect /race/result/preFailBar true\n"
+                "expect /race/result/body false\n"
+                "expect /race/result/buttons [\"ResumeVideoButton\",\"GiveUpButton\",\"RetryButton\"]\n"),
+            0)
+      << failure;
+  EXPECT_GE(Race()["player"]["obstacleCount"].get<int>(), 1) << "expected the crash at an obstacle";
+  EXPECT_TRUE(SoundPlayed("crash")) << "expected the crash sound";
+  EXPECT_FALSE(SoundPlayed("fail")) << "expected no level-fail sound while the countdown runs";
+
+  ASSERT_EQ(Run("wait 4.9\n"
+                "expect /race/result/preFailBar true\n"
+                "wait 0.2\n"
+                "expect /race/result/preFailBar false\n"
+                "expect /race/result/body true\n"
+                "expect /race/result/title \"Crashed....\"\n"
+                "expect /race/result/buttons [\"RetryButton\"]\n"
+                "expect /race/playerWin false\n"
+                "expect /store/levelUnlocked 1\n"
+                "expect /store/totalCoins 0\n"),
+            0)
+      << failure;
+  EXPECT_TRUE(SoundPlayed("fail")) << "expected the level-fail sound once the countdown ran out";
+}
+
+TEST_F(InGamePlayThroughTest, NeverHoldingLetsTheOpponentWin) {
+  OpenRace(AnimalType::farmingAnimals, 2, 1);
+  ASSERT_EQ(Run("await result 200\n"
+                "expect /race/aiWin true\n"
+                "expect /race/playerWin false\n"
+                "expect /race/result/title \"Opponent Won.. You loose\"\n"
+                "expect /race/result/body true\n"
+                "expect /race/result/buttons [\"RetryButton\"]\n"
+                "expect /store/levelUnlocked 1\n"
+                "expect /store/farmingLevelLocked 1\n"
+                "expect /store/totalCoins 0\n"),
+            0)
+      << failure;
+  EXPECT_EQ(Race()["player"]["progress"]["value"], 0) << "expected the player's bar where it started";
+  EXPECT_TRUE(SoundPlayed("fail")) << "expected the level-fail sound at the opponent's win";
+}
+
+TEST_F(InGamePlayThroughTest, AGrantedResumePutsTheAnimalBackAtItsSavePoint) {
+  OpenRace(AnimalType::forestAnimals, 1, 1);
+  ASSERT_EQ(Run("hold\nawait result 60\nletgo\nexpect /race/player/dead true\n"), 0) << failure;
+  const nlohmann::json opponentAtCrash = Race()["opponent"]["position"];
+  // The save point before the obstacle the animal crashed at.
+  const int savePoint = Race()["player"]["obstacleCount"].get<int>() - 1;
+  ASSERT_GE(savePoint, 0);
+
+  // A reward arriving without the resume button pressed first pays nothing.
+  ASSERT_EQ(Run("wait 1\nresume grant\nexpect /race/player/dead true\nexpect /race/result/shown true\n"), 0)
+      << failure;
+  EXPECT_EQ(Race()["opponent"]["position"], opponentAtCrash)
+      << "expected the opponent waiting while the animal is down";
+
+  ASSERT_EQ(Run("click ResumeVideoButton\n"
+                "resume grant\n"
+                "expect /race/player/dead false\n"
+                "expect /race/player/atSavePoint true\n"
+                "expect /race/player/savePoint " + std::to_string(savePoint) + "\n"
+                "expect /race/result/shown false\n"
+                "expect /race/levelFail false\n"),
+            0)
+      << failure;
+  const CheckPointsHandler& savePoints = *CheckPointsHandler::instance.Get();
+  const SceneObject& player = *GameController::instance->currentAnimal;
+  const auto k = static_cast<std::size_t>(savePoint);
+  const glm::vec3 standing = savePoints.checkPoints.at(k)->Position();
+  EXPECT_LT(glm::distance(player.Position(), standing), 0.01f) << "expected the animal at save point " << k;
+  EXPECT_NEAR(Race()["player"]["progress"]["value"].get<float>(), savePoints.checkPointPos.at(k), 0.001f)
+      << "expected the bar at the save point's stored value";
+
+  ASSERT_EQ(Run("hold\nwait 0.5\nexpect /race/player/atSavePoint false\nexpect /race/tapped true\n"), 0) << failure;
+  EXPECT_GT(glm::distance(player.Position(), standing), 5.0f) << "expected the animal running on from its save point";
+  EXPECT_NE(Race()["opponent"]["position"], opponentAtCrash) << "expected the opponent running on after the resume";
+}
+
+}  // namespace
