@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
 #include "race/AnimalAnimations.h"
 #include "race/AnimalController.h"
@@ -60,6 +61,8 @@ SceneObject& AnimalFactory::Build(Engine& engine, const AnimalEntry& animal, Sce
   auto* anims = model.AddComponent<AnimalAnimations>();
   anims->animationNames = names;
   anims->thisAnim = clips;
+  // Keeps the animal visibly on the track, and shows where it will land over a jump.
+  model.AddComponent<BlobShadow>()->radius = 0.6f * animal.shape.bodyLength;
 
   SetUpPathFollower(*root.AddComponent<splineMove>());
 
