@@ -5,6 +5,7 @@
 // sound manager whose clips the recording audio device names. "InGame" only records that it was
 // asked for. Every run-wide value the menus read or write starts fresh, on an empty store.
 #include "support/EngineFixture.h"
+#include "support/RunState.h"
 
 #include "core/RaceFlags.h"
 #include "core/Selection.h"
@@ -66,14 +67,6 @@ protected:
   void TearDown() override {
     ResetRunState();
     Prefs::Install(nullptr);
-  }
-
-  static void ResetRunState() {
-    GameController::cameFromMenu = false;
-    RaceFlags::isGameManager = false;
-    Selection::animalTypeIndex = 0;
-    Selection::animalIndex = 0;
-    Selection::levelNumber = 1;
   }
 
   // The menu scene's start: the page handler is created.

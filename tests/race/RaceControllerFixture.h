@@ -6,6 +6,7 @@
 // then starts the race with `StartRace` (the controller is created then, and builds the race in the
 // next frame). Every run-wide value the race reads or writes is reset around each test.
 #include "support/EngineFixture.h"
+#include "support/RunState.h"
 
 #include "core/RaceFlags.h"
 #include "core/Selection.h"
@@ -42,17 +43,6 @@ protected:
     Random::Seed(kSeed);
   }
   void TearDown() override { ResetRunState(); }
-
-  static void ResetRunState() {
-    GameController::cameFromMenu = false;
-    GameController::isResumeVideoClick = false;
-    splineMove::playerWin = false;
-    splineMove::aiWin = false;
-    RaceFlags::isGameManager = false;
-    Selection::animalTypeIndex = 0;
-    Selection::animalIndex = 0;
-    Selection::levelNumber = 1;
-  }
 
   // Builds the scene with the controller's object inactive.
   void BuildRace() {

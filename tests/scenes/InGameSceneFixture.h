@@ -3,6 +3,7 @@
 // program's automation (UI and race commands) to drive it by script. Every run-wide value the race
 // reads or writes starts fresh, with the first-run progress keys in an in-memory store.
 #include "support/EngineFixture.h"
+#include "support/RunState.h"
 
 #include "core/RaceFlags.h"
 #include "core/Selection.h"
@@ -52,17 +53,6 @@ protected:
   void TearDown() override {
     ResetRunState();
     Prefs::Install(nullptr);
-  }
-
-  static void ResetRunState() {
-    GameController::cameFromMenu = false;
-    GameController::isResumeVideoClick = false;
-    splineMove::playerWin = false;
-    splineMove::aiWin = false;
-    RaceFlags::isGameManager = false;
-    Selection::animalTypeIndex = 0;
-    Selection::animalIndex = 0;
-    Selection::levelNumber = 1;
   }
 
   // The race scene with this choice, as `--race` starts it.
