@@ -72,6 +72,13 @@ public:
   std::string testNetworkARewardedID;
   std::string testNetworkBID;
   std::string storeLinkPrefix;
+  // Store and web pages the promotion opens: the maker's page of games, the two sibling games, the
+  // maker's social-network page and video channel.
+  std::string makerStorePage;
+  std::string siblingGameOneStorePage;
+  std::string siblingGameTwoStorePage;
+  std::string socialPageLink;
+  std::string videoChannelLink;
 
   // Working state.
   int AdtoAdDelay = 0;
@@ -105,6 +112,13 @@ public:
   void ShowSharePopup();
   void ShowFreeGiftPopUp();
   void StoredPrefsSet();
+
+  // Store links and sharing.
+  void RateApp();
+  void Share();
+  void ShowMoreGames();
+  void SiblingGameOneLink();
+  void SiblingGameTwoLink();
 
   // Networks.
   void InitNetworkCIds();

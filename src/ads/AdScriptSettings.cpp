@@ -29,6 +29,11 @@ void AdScriptSettings::ApplyTo(AdScript& mediator) const {
   mediator.testNetworkARewardedID = testNetworkARewardedID;
   mediator.testNetworkBID = testNetworkBID;
   mediator.storeLinkPrefix = storeLinkPrefix;
+  mediator.makerStorePage = makerStorePage;
+  mediator.siblingGameOneStorePage = siblingGameOneStorePage;
+  mediator.siblingGameTwoStorePage = siblingGameTwoStorePage;
+  mediator.socialPageLink = socialPageLink;
+  mediator.videoChannelLink = videoChannelLink;
 }
 
 AdScriptSettingsRead ReadAdScriptSettings(const std::filesystem::path& settingsFile) {
@@ -60,5 +65,10 @@ AdScriptSettingsRead ReadAdScriptSettings(const std::filesystem::path& settingsF
   Take(*ads, "storeLinkPrefix", s.storeLinkPrefix, file, errors);
   Take(*ads, "packageNames", s.packageNames, file, errors);
   Take(*ads, "secondStoreLinkPrefix", s.secondStoreLinkPrefix, file, errors);
+  Take(*ads, "makerStorePage", s.makerStorePage, file, errors);
+  Take(*ads, "siblingGameOneStorePage", s.siblingGameOneStorePage, file, errors);
+  Take(*ads, "siblingGameTwoStorePage", s.siblingGameTwoStorePage, file, errors);
+  Take(*ads, "socialPageLink", s.socialPageLink, file, errors);
+  Take(*ads, "videoChannelLink", s.videoChannelLink, file, errors);
   return read;
 }

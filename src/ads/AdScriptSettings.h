@@ -24,6 +24,11 @@ struct AdScriptSettings {
   // The promoted games: a package name per PackageId value, and the second publisher's link prefix.
   std::vector<std::string> packageNames;
   std::string secondStoreLinkPrefix;
+  std::string makerStorePage;
+  std::string siblingGameOneStorePage;
+  std::string siblingGameTwoStorePage;
+  std::string socialPageLink;
+  std::string videoChannelLink;
 
   void ApplyTo(AdScript& mediator) const;
 };

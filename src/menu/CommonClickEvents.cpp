@@ -3,7 +3,10 @@
 #include "ads/AdScript.h"
 #include "menu/MenuUi.h"
 
-void CommonClickEvents::Moregames() { MenuUi::PlayClick("CommonClickEvents"); }
+void CommonClickEvents::Moregames() {
+  MenuUi::PlayClick("CommonClickEvents");
+  if (auto* ads = AdScript::_instance.Get()) ads->ShowMoreGames();
+}
 
 void CommonClickEvents::Rate() {
   MenuUi::PlayClick("CommonClickEvents");

@@ -16,6 +16,7 @@
 #include "promo/PrivacyPolicy.h"
 #include "promo/ZorvoXMLReader.h"
 #include "scenes/UiParts.h"
+#include "services/ShareApp.h"
 
 #include <functional>
 #include <memory>
@@ -148,6 +149,7 @@ void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, cons
   root.AddComponent<DontDestroyOnLoad>();
   root.AddComponent<ToastMessage>();
   root.AddComponent<SuccessEvents>();
+  root.AddComponent<ShareApp>();
   auto* ads = root.AddComponent<AdScript>();
   settings.ApplyTo(*ads);
 
