@@ -27,6 +27,7 @@
 #include "platform/os/Device.h"
 #include "platform/os/ToastsAutomation.h"
 #include "platform/ui/UiAutomation.h"
+#include "promo/PromoAutomation.h"
 #include "race/RaceAutomation.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
   ConfigureAdNetworks(engine, assetsFolder, options.ads);
   AddAdsAutomation(automation, AdNetworks::Of(engine));
   AddAnalyticsAutomation(automation);
+  AddPromoAutomation(automation);
 
   std::string scriptName = "demo";
   const RunMode mode = options.offscreen  ? RunMode::Offscreen
