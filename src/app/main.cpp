@@ -16,7 +16,9 @@
 #include "platform/analytics/FileAnalyticsSink.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/input/InputAutomation.h"
 #include "platform/log/Log.h"
+#include "platform/notify/NotificationsAutomation.h"
 #include "platform/object/Engine.h"
 #include "platform/os/DataFolder.h"
 #include "platform/os/Random.h"
@@ -25,6 +27,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "platform/os/Device.h"
+#include "platform/os/DeviceAutomation.h"
 #include "platform/os/ToastsAutomation.h"
 #include "platform/ui/UiAutomation.h"
 #include "promo/PromoAutomation.h"
@@ -135,6 +138,9 @@ int main(int argc, char** argv) {
   AddUiAutomation(automation, engine);
   AddMenuAutomation(automation, engine);
   AddToastsAutomation(automation);
+  AddInputAutomation(automation, engine);
+  AddDeviceAutomation(automation, engine);
+  AddNotificationsAutomation(automation, engine);
   AddRaceAutomation(automation, engine);
   AddRenderAutomation(automation, engine);
   ConfigureAdNetworks(engine, assetsFolder, options.ads);

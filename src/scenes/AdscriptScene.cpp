@@ -15,7 +15,10 @@
 #include "platform/ui/Text.h"
 #include "promo/PrivacyPolicy.h"
 #include "promo/ZorvoXMLReader.h"
+#include "scenes/AdscriptPopups.h"
+#include "scenes/FreeGiftPopup.h"
 #include "scenes/UiParts.h"
+#include "services/Notify.h"
 #include "services/ShareApp.h"
 
 #include <functional>
@@ -24,24 +27,12 @@
 namespace {
 // Over every page of the menu and race scenes.
 constexpr int kPopupSortOrder = 100;
-const glm::vec4 kBackdrop{0.05f, 0.07f, 0.12f, 0.92f};
 const glm::vec4 kWhite{1.0f};
-
-// A plain picture of one colour, standing in until a downloaded one arrives.
-std::shared_ptr<const Sprite> Plain(glm::vec4 colour) {
-  auto sprite = std::make_shared<Sprite>();
-  sprite->width = 4;
-  sprite->height = 4;
-  for (int pixel = 0; pixel < sprite->width * sprite->height; ++pixel)
-    for (int channel = 0; channel < 4; ++channel)
-      sprite->rgba.push_back(static_cast<std::uint8_t>(colour[channel] * 255.0f));
-  return sprite;
-}
 
 // A full-screen panel with a caption near its top, hidden until the mediator opens it.
 SceneObject& Panel(Engine& engine, SceneObject& root, const std::string& name, const std::string& caption) {
   SceneObject& panel = UiParts::Fill(engine, root, name, false);
-  UiParts::Paint(panel, kBackdrop, true);
+  UiParts::Paint(panel, AdscriptPopups::kBackdrop, true);
   UiParts::Label(engine, panel, name + "Caption", caption, 40, UiParts::kTop, {1000.0f, 80.0f}, {0.0f, -90.0f}, kWhite);
   return panel;
 }
@@ -77,7 +68,7 @@ void BuildInternalAd(Engine& engine, SceneObject& popup, const AdScriptSettings&
   handler->motivationalText =
       &UiParts::Label(engine, popup, "motivationalText", "", 34, UiParts::kBottom, {1000.0f, 70.0f}, {0.0f, 60.0f});
   for (const Promotion& promotion : kPromotions) {
-    handler->internalAdSprites.push_back(Plain(promotion.colour));
+    handler->internalAdSprites.push_back(AdscriptPopups::Plain(promotion.colour));
     handler->motivationsTextStr.emplace_back(promotion.caption);
   }
   handler->packageNames = settings.packageNames;
@@ -150,6 +141,7 @@ void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, cons
   root.AddComponent<ToastMessage>();
   root.AddComponent<SuccessEvents>();
   root.AddComponent<ShareApp>();
+  root.AddComponent<Notify>();
   auto* ads = root.AddComponent<AdScript>();
   settings.ApplyTo(*ads);
 
@@ -163,21 +155,18 @@ void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, cons
   OnTap(menuAdImage, [ref = Ref<MenuAdHandler>(menuAdHandler)] {
     if (auto* handler = ref.Get()) handler->MenuAdImageClick();
   });
-  SceneObject& exitPage = Panel(engine, root, "exitPopUp", "Do you want to exit?");
-  ads->exitPopUp = &exitPage;
-  ads->ExitAdImage = &Picture(engine, exitPage, "ExitAdImage", {700.0f, 400.0f}, {0.0f, 0.0f});
-  ads->ratePopup = &Panel(engine, root, "ratePopup", "Rate us");
-  ads->sharePopup = &Panel(engine, root, "sharePopup", "Share the game");
-  SceneObject& moreGames = Panel(engine, root, "moreGamesPopup", "More games");
-  ads->moreGamesPopup = &moreGames;
-  ads->MoreGamesImg1 = &Picture(engine, moreGames, "MoreGamesImg1", {500.0f, 400.0f}, {-280.0f, -20.0f});
-  ads->MoreGamesImg2 = &Picture(engine, moreGames, "MoreGamesImg2", {500.0f, 400.0f}, {280.0f, -20.0f});
-  ads->freeGiftPopUp = &Panel(engine, root, "freeGiftPopUp", "Free gift");
+  ads->ratePopup = &AdscriptPopups::BuildRatePrompt(engine, root);
+  ads->sharePopup = &AdscriptPopups::BuildSharePrompt(engine, root);
+  ads->moreGamesPopup = &AdscriptPopups::BuildMoreGamesPopup(engine, root, *ads);
+  ads->freeGiftPopUp = &UiParts::Fill(engine, root, "freeGiftPopUp", false);
+  BuildFreeGiftPopup(engine, *ads->freeGiftPopUp);
   SceneObject& internalAd = Panel(engine, root, "internalAdPopup", "");
   ads->internalAdPopup = &internalAd;
   BuildInternalAd(engine, internalAd, settings);
-  ads->dummyMenuAd = Plain({0.95f, 0.62f, 0.18f, 1.0f});
-  ads->dummyExitAd = Plain({0.25f, 0.55f, 0.90f, 1.0f});
+  // Last, so the back key's page is over every other popup.
+  ads->exitPopUp = &AdscriptPopups::BuildExitPage(engine, root, *ads);
+  ads->dummyMenuAd = AdscriptPopups::Plain({0.95f, 0.62f, 0.18f, 1.0f});
+  ads->dummyExitAd = AdscriptPopups::Plain({0.25f, 0.55f, 0.90f, 1.0f});
   root.SetActive(true);
   AddMediatorDumpFields(engine);
 

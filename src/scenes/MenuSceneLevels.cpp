@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/MenuSceneParts.h"
+#include "scenes/MoreGamesIconBar.h"
 #include "scenes/UiParts.h"
 
 #include <spdlog/spdlog.h>
@@ -46,6 +47,8 @@ SceneObject& MenuSceneLevels::Build(Engine& engine, SceneObject& canvas, PageHan
   MenuSceneParts::MakeButton(engine, page, "LevelsNextButton", ">", UiParts::kCentre, {100.0f, 100.0f},
                              {kWindowHalfWidth + 110.0f, -20.0f}, MenuSceneParts::kPlain,
                              {MenuSceneParts::Call(*selection, &LevelSelection::NextClicked)});
+  // Over the covers, under the loading overlay.
+  MoreGamesIconBar::Build(engine, page, "LevelsIconBar");
   selection->loading = &BuildLoading(engine, page);
   return page;
 }

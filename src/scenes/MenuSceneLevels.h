@@ -9,6 +9,7 @@
 //   │                         the buttons of the other grid position can be neither seen nor pressed
 //   ├─ LevelsTitle, LevelsBackButton (the last showroom), LevelsCoinsText
 //   ├─ LevelsPreviousButton, LevelsNextButton
+//   ├─ LevelsIconBar          the more-games icons (MoreGamesIconBar.h)
 //   └─ LevelLoading           the loading overlay (LoadingAnimation) over everything
 class Engine;
 class LevelSelection;

@@ -1,8 +1,10 @@
 #include "scenes/MenuSceneMainPage.h"
 
+#include "ads/AdScript.h"
 #include "menu/CommonClickEvents.h"
 #include "menu/CrossFade.h"
 #include "menu/MenuPage.h"
+#include "menu/MenuUi.h"
 #include "menu/MoveMe.h"
 #include "menu/PageHandler.h"
 #include "menu/RandomButtonsTween.h"
@@ -11,13 +13,16 @@
 #include "platform/ui/OpacityGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "promo/CheckRateButton.h"
 #include "scenes/MenuSceneParts.h"
+#include "scenes/MoreGamesIconBar.h"
 #include "scenes/UiParts.h"
 
 namespace {
 constexpr glm::vec2 kMenuButton{340.0f, 78.0f};
 constexpr float kMenuButtonGap = 96.0f;
 constexpr glm::vec2 kFamilyButton{240.0f, 150.0f};
+constexpr glm::vec4 kGift{0.85f, 0.45f, 0.1f, 1.0f};
 }  // namespace
 
 SceneObject& MenuSceneMainPage::Build(Engine& engine, SceneObject& canvas, PageHandler& pages,
@@ -30,13 +35,14 @@ SceneObject& MenuSceneMainPage::Build(Engine& engine, SceneObject& canvas, PageH
   title.Object().AddComponent<CrossFade>();
   menu->coinsText = &MenuSceneParts::CoinDisplay(engine, page, "MenuCoinsText");
   BuildButtons(engine, page, pages, common, *menu);
+  MoreGamesIconBar::Build(engine, page, "MainMenuIconBar");
   menu->animalTypes = &BuildChooser(engine, page, pages, *menu);
   return page;
 }
 
 void MenuSceneMainPage::BuildButtons(Engine& engine, SceneObject& page, PageHandler& pages,
                                      CommonClickEvents& common, MenuPage& menu) {
-  SceneObject& column = UiParts::Rect(engine, page, "MenuButtons", UiParts::kCentre, {400.0f, 420.0f}, {0.0f, -60.0f});
+  SceneObject& column = UiParts::Rect(engine, page, "MenuButtons", UiParts::kCentre, {400.0f, 500.0f}, {0.0f, -60.0f});
   // The slide-in wants a group on its object, though this row never fades.
   column.AddComponent<OpacityGroup>();
   auto* slide = column.AddComponent<MoveMe>();
@@ -48,17 +54,24 @@ void MenuSceneMainPage::BuildButtons(Engine& engine, SceneObject& page, PageHand
   };
   const Entry entries[] = {
       {"PlayButton", "Play", MenuSceneParts::kGo, MenuSceneParts::Call(menu, &MenuPage::OpenAnimalTypes)},
+      {"FreeGiftButton", "Free Coins", kGift,
+       [] {
+         MenuUi::PlayClick("FreeGiftButton");
+         if (auto* ads = AdScript::_instance.Get()) ads->ShowFreeGiftPopUp();
+       }},
       {"SettingsButton", "Settings", MenuSceneParts::kPlain, MenuSceneParts::Call(pages, &PageHandler::Open_Settings)},
       {"MoreGamesButton", "More Games", MenuSceneParts::kPlain,
        MenuSceneParts::Call(common, &CommonClickEvents::Moregames)},
       {"RateButton", "Rate Us", MenuSceneParts::kPlain, MenuSceneParts::Call(common, &CommonClickEvents::Rate)}};
-  float y = 1.5f * kMenuButtonGap;
+  float y = 2.0f * kMenuButtonGap;
   for (const Entry& entry : entries) {
     Button& button = MenuSceneParts::MakeButton(engine, column, entry.name, entry.label, UiParts::kCentre, kMenuButton,
                                                 {0.0f, y}, entry.colour, {entry.onClick});
     slide->button.emplace_back(&button.Object());
     y -= kMenuButtonGap;
   }
+  // Gone once the game has been rated.
+  column.FindChild("RateButton")->AddComponent<CheckRateButton>();
 }
 
 SceneObject& MenuSceneMainPage::BuildChooser(Engine& engine, SceneObject& page, PageHandler& pages, MenuPage& menu) {

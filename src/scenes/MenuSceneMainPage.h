@@ -5,7 +5,9 @@
 //   ├─ GameTitle       fades in (CrossFade)
 //   ├─ MenuCoinsText   the balance, in its corner panel
 //   ├─ MenuButtons     slide in one after another (MoveMe): PlayButton (the family chooser),
-//   │                  SettingsButton, MoreGamesButton, RateButton
+//   │                  FreeGiftButton (the mediator's free-gift popup), SettingsButton,
+//   │                  MoreGamesButton, RateButton (gone once rated: CheckRateButton)
+//   ├─ MainMenuIconBar the more-games icons (MoreGamesIconBar.h)
 //   └─ AnimalTypes     the family chooser, a popup over a dim cover:
 //      └─ ChooserPanel ForestButton, AfricanButton, FarmingButton (one pulses: RandomButtonsTween),
 //                      CloseChooserButton

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "promo/CheckRateButton.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/UiParts.h"
 
@@ -61,8 +62,10 @@ SceneObject& MenuSceneSettings::Build(Engine& engine, SceneObject& canvas, PageH
                                              {0.0f, 20.0f}, glm::vec4(1.0f),
                                              {MenuSceneParts::Call(*settings, &SettingsHCT::CheckSound)});
   settings->soundBtn = sound.Object().GetComponent<Image>();
-  settings->rateBtn = &MenuSceneParts::MakeButton(engine, page, "SettingsRateButton", "Rate Us", UiParts::kCentre,
-                                                  {300.0f, 80.0f}, {0.0f, -160.0f}, MenuSceneParts::kPlain,
-                                                  {MenuSceneParts::Call(common, &CommonClickEvents::Rate)});
+  Button& rate = MenuSceneParts::MakeButton(engine, page, "SettingsRateButton", "Rate Us", UiParts::kCentre,
+                                            {300.0f, 80.0f}, {0.0f, -160.0f}, MenuSceneParts::kPlain,
+                                            {MenuSceneParts::Call(common, &CommonClickEvents::Rate)});
+  rate.Object().AddComponent<CheckRateButton>();
+  settings->rateBtn = &rate;
   return page;
 }

@@ -4,7 +4,7 @@
 //   SettingsPage
 //   ├─ SettingsTitle, SettingsBackButton (the main menu), SettingsCoinsText
 //   ├─ SoundButton          sound on or off; its picture shows which
-//   └─ SettingsRateButton   the rate prompt; disabled once the player has rated
+//   └─ SettingsRateButton   the rate prompt; disabled, and hidden (CheckRateButton), once the player has rated
 #include "platform/ui/Sprite.h"
 
 #include <memory>

@@ -38,8 +38,8 @@ protected:
     }
     handler->currentGameIndex = currentGameIndex;
     for (int i = 0; i < 20; ++i) handler->packageNames.push_back("game" + std::to_string(i));
-    handler->storeLinkPrefix = "store:";
-    handler->secondStoreLinkPrefix = "partner:";
+    handler->storeLinkPrefix = "market://details?id=";
+    handler->secondStoreLinkPrefix = "https://partner.example/details?id=";
   }
 
   // Opens the popup and tells which picture it shows.
@@ -87,8 +87,12 @@ TEST_F(InternalAdHandlerTest, TapOpensThePromotedGamesStorePage) {
     int index;
     const char* link;
   };
-  const TapCase cases[] = {{0, "store:game3"}, {2, "store:game14"}, {8, "store:game14"}, {11, "partner:game16"},
-                           {15, "store:game19"}, {16, ""}};
+  const TapCase cases[] = {{0, "market://details?id=game3"},
+                           {2, "market://details?id=game14"},
+                           {8, "market://details?id=game14"},
+                           {11, "https://partner.example/details?id=game16"},
+                           {15, "market://details?id=game19"},
+                           {16, ""}};
   MakePopup(20);
   for (const TapCase& c : cases) {
     InternalAdHandler::internalAdIndex = c.index;

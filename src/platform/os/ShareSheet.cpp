@@ -1,6 +1,7 @@
 #include "platform/os/ShareSheet.h"
 
 #include "platform/object/Engine.h"
+#include "platform/os/DesktopSession.h"
 #include "platform/os/Toasts.h"
 
 #include <SDL.h>
@@ -16,7 +17,7 @@ void ShareSheet::StartActivity(const Intent& intent) {
   }
   const std::string text = intent.Extra(Intent::EXTRA_TEXT);
   spdlog::info("Sharing \"{}\"", text);
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  if (!DesktopSession::Exists()) return;
   if (SDL_SetClipboardText(text.c_str()) != 0) {
     spdlog::warn("Share sheet: the clipboard refused the text: {}", SDL_GetError());
     return;

@@ -1,7 +1,7 @@
 #pragma once
 // The device's share sheet. On the desktop there is no sheet of apps to choose from: the shared text
-// goes to the clipboard (when a window exists) and a toast says so. Every request of the run is kept
-// for the dump. Main thread only.
+// goes to the clipboard (in a real desktop session only, see DesktopSession) and a toast says so. Every
+// request of the run is kept for the dump. Main thread only.
 #include "platform/object/FrameSystem.h"
 #include "platform/os/Intent.h"
 

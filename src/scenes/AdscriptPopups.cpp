@@ -1,0 +1,178 @@
+#include "scenes/AdscriptPopups.h"
+
+#include "ads/AdScript.h"
+#include "platform/object/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "promo/ExitPage.h"
+#include "promo/MoreGamesPopUP.h"
+#include "promo/RatePopUp.h"
+#include "promo/SharePopUp.h"
+#include "scenes/MenuSceneParts.h"
+#include "scenes/UiParts.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+const glm::vec4 kQuit{0.6f, 0.2f, 0.2f, 1.0f};
+// Opaque, so the text on it reads clearly over any page.
+const glm::vec4 kPanel{MenuSceneParts::kPanel.r, MenuSceneParts::kPanel.g, MenuSceneParts::kPanel.b, 1.0f};
+const glm::vec4 kStarFace{0.18f, 0.2f, 0.3f, 1.0f};
+const glm::vec4 kEmptyStar{0.45f, 0.47f, 0.55f, 1.0f};
+constexpr int kStarCount = 5;
+constexpr float kStarGap = 120.0f;
+constexpr glm::vec2 kStar{96.0f, 96.0f};
+constexpr glm::vec2 kWideButton{300.0f, 80.0f};
+constexpr glm::vec2 kCloseButton{64.0f, 64.0f};
+constexpr glm::vec2 kCloseOffset{-44.0f, -44.0f};
+const char* const kStarGlyph = "\u2605";
+
+// Runs `operation` on the component at a click, after the click sound, if the component still exists.
+template <class T, class Base>
+std::vector<std::function<void()>> Clicked(T& component, void (Base::*operation)()) {
+  return {UiParts::ClickSound(), MenuSceneParts::Call(component, operation)};
+}
+
+// The more-games pop-up's buttons pass their own names.
+std::vector<std::function<void()>> PassesName(MoreGamesPopUP& popup, const std::string& name) {
+  return {UiParts::ClickSound(), [ref = Ref<MoreGamesPopUP>(&popup), name] {
+            if (MoreGamesPopUP* target = ref.Get()) target->OnButtonClick(name);
+          }};
+}
+
+// A full-screen object for a popup, hidden until the mediator opens it.
+SceneObject& Popup(Engine& engine, SceneObject& root, const std::string& name) {
+  return UiParts::Fill(engine, root, name, false);
+}
+}  // namespace
+
+std::shared_ptr<const Sprite> AdscriptPopups::Plain(glm::vec4 colour) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->width = 4;
+  sprite->height = 4;
+  for (int pixel = 0; pixel < sprite->width * sprite->height; ++pixel)
+    for (int channel = 0; channel < 4; ++channel)
+      sprite->rgba.push_back(static_cast<std::uint8_t>(colour[channel] * 255.0f));
+  return sprite;
+}
+
+Image& AdscriptPopups::Backdrop(Engine& engine, SceneObject& popup, const std::string& prefix) {
+  // The picture itself is translucent, so the element at full opacity (where the prompts fade it to)
+  // still shows the scene behind, dimmed.
+  Image& backdrop = UiParts::Paint(UiParts::Fill(engine, popup, prefix + "Bg"), glm::vec4(1.0f), true);
+  backdrop.sprite = Plain(kBackdrop);
+  return backdrop;
+}
+
+SceneObject& AdscriptPopups::PanelOf(Engine& engine, SceneObject& popup, const std::string& prefix, glm::vec2 size,
+                                     const std::string& title) {
+  SceneObject& panel = UiParts::Rect(engine, popup, prefix + "Panel", UiParts::kCentre, size);
+  UiParts::Paint(panel, kPanel, true);
+  UiParts::Label(engine, panel, prefix + "Title", title, 44, UiParts::kTop, {size.x - 140.0f, 70.0f}, {0.0f, -55.0f},
+                 MenuSceneParts::kGold);
+  return panel;
+}
+
+SceneObject& AdscriptPopups::BuildRatePrompt(Engine& engine, SceneObject& root) {
+  SceneObject& popup = Popup(engine, root, "ratePopup");
+  auto& prompt = *popup.AddComponent<RatePopUp>();
+  prompt.Bg = &Backdrop(engine, popup, "Rate");
+  SceneObject& panel = PanelOf(engine, popup, "Rate", {780.0f, 540.0f}, "Rate Us");
+  prompt.popup = &panel;
+  prompt.rateDescription = &UiParts::Label(engine, panel, "RateDescription", "", 30, UiParts::kCentre,
+                                           {680.0f, 80.0f}, {0.0f, 125.0f});
+  BuildStars(engine, panel, prompt);
+  prompt.tapToContinueBtn = &UiParts::MakeButton(engine, panel, "TapToContinueButton", "Continue", UiParts::kCentre,
+                                                 kWideButton, {0.0f, -150.0f}, MenuSceneParts::kPlain,
+                                                 Clicked(prompt, &RatePopUp::RateClose))
+                                 .Object();
+  prompt.rateBtn = &UiParts::MakeButton(engine, panel, "RateYesButton", "Rate Now", UiParts::kCentre, kWideButton,
+                                        {0.0f, -150.0f}, MenuSceneParts::kGo, Clicked(prompt, &RatePopUp::RateYes))
+                        .Object();
+  UiParts::MakeButton(engine, panel, "RateCloseButton", "X", UiParts::kTopRight, kCloseButton, kCloseOffset,
+                      MenuSceneParts::kBack, Clicked(prompt, &RatePopUp::RateClose));
+  return popup;
+}
+
+void AdscriptPopups::BuildStars(Engine& engine, SceneObject& panel, RatePopUp& prompt) {
+  for (int star = 1; star <= kStarCount; ++star) {
+    const std::string name = "RateStar" + std::to_string(star);
+    const glm::vec2 offset{kStarGap * static_cast<float>(star - (kStarCount + 1) / 2), 15.0f};
+    Button& control = UiParts::MakeButton(engine, panel, name, kStarGlyph, UiParts::kCentre, kStar, offset, kStarFace,
+                                          {UiParts::ClickSound(), [ref = Ref<RatePopUp>(&prompt), star] {
+                                             if (RatePopUp* target = ref.Get()) target->StarClicked(star);
+                                           }});
+    control.Object().FindChild(name + "Label")->GetComponent<Text>()->color = kEmptyStar;
+    // Over the control's own dim star, the same size, so a shown mark fills it in.
+    SceneObject& mark = UiParts::Fill(engine, control.Object(), name + "Mark");
+    UiParts::Write(mark, kStarGlyph, static_cast<int>(kStar.y * 0.45f), MenuSceneParts::kGold);
+    prompt.stars.emplace_back(&mark);
+  }
+}
+
+SceneObject& AdscriptPopups::BuildSharePrompt(Engine& engine, SceneObject& root) {
+  SceneObject& popup = Popup(engine, root, "sharePopup");
+  auto& prompt = *popup.AddComponent<SharePopUp>();
+  prompt.Bg = &Backdrop(engine, popup, "Share");
+  SceneObject& panel = PanelOf(engine, popup, "Share", {780.0f, 440.0f}, "Share the game");
+  prompt.popup = &panel;
+  prompt.shareDescription = &UiParts::Label(engine, panel, "ShareDescription", "", 30, UiParts::kCentre,
+                                            {680.0f, 120.0f}, {0.0f, 40.0f});
+  UiParts::MakeButton(engine, panel, "ShareYesButton", "Share", UiParts::kCentre, kWideButton, {-170.0f, -120.0f},
+                      MenuSceneParts::kGo, Clicked(prompt, &SharePopUp::ShareYes));
+  UiParts::MakeButton(engine, panel, "ShareCloseButton", "Not Now", UiParts::kCentre, kWideButton, {170.0f, -120.0f},
+                      MenuSceneParts::kBack, Clicked(prompt, &SharePopUp::ShareClose));
+  return popup;
+}
+
+SceneObject& AdscriptPopups::BuildMoreGamesPopup(Engine& engine, SceneObject& root, AdScript& ads) {
+  SceneObject& popup = Popup(engine, root, "moreGamesPopup");
+  // A full-screen rect, so the spring scales the whole pop-up about the screen's centre.
+  popup.AddComponent<RectTransform>();
+  auto& handler = *popup.AddComponent<MoreGamesPopUP>();
+  Backdrop(engine, popup, "MoreGames");
+  SceneObject& panel = PanelOf(engine, popup, "MoreGames", {1020.0f, 600.0f}, "More Games");
+  for (const auto& [name, x, image] : {std::tuple{"MoreGamesBtn1", -235.0f, &ads.MoreGamesImg1},
+                                       std::tuple{"MoreGamesBtn2", 235.0f, &ads.MoreGamesImg2}}) {
+    Button& picture = UiParts::MakeButton(engine, panel, name, "", UiParts::kCentre, {420.0f, 420.0f}, {x, -35.0f},
+                                          glm::vec4(1.0f), PassesName(handler, name));
+    *image = picture.Object().GetComponent<Image>();
+  }
+  UiParts::MakeButton(engine, panel, "CloseBtn", "X", UiParts::kTopRight, kCloseButton, kCloseOffset,
+                      MenuSceneParts::kBack, PassesName(handler, "CloseBtn"));
+  return popup;
+}
+
+SceneObject& AdscriptPopups::BuildExitPage(Engine& engine, SceneObject& root, AdScript& ads) {
+  SceneObject& page = Popup(engine, root, "exitPopUp");
+  auto& exit = *page.AddComponent<ExitPage>();
+  Backdrop(engine, page, "Exit");
+  SceneObject& panel = PanelOf(engine, page, "Exit", {1060.0f, 640.0f}, "Do you want to exit?");
+  // The exit advertisement at its pictures' 5:3.
+  Button& advert = UiParts::MakeButton(engine, panel, "ExitGameLink", "", UiParts::kCentre, {560.0f, 336.0f},
+                                       {0.0f, 30.0f}, glm::vec4(1.0f), Clicked(exit, &ExitPage::ExitGameLink));
+  ads.ExitAdImage = advert.Object().GetComponent<Image>();
+  struct Choice {
+    const char* name;
+    const char* label;
+    glm::vec4 colour;
+    void (ExitPage::*operation)();
+  };
+  const Choice choices[] = {{"Yes", "Yes", kQuit, &ExitPage::Yes},
+                            {"No", "No", MenuSceneParts::kGo, &ExitPage::No},
+                            {"RateUs", "Rate Us", MenuSceneParts::kPlain, &ExitPage::RateUs},
+                            {"MoreGamesLink", "More Games", MenuSceneParts::kPlain, &ExitPage::MoreGamesLink}};
+  float x = -375.0f;
+  for (const Choice& choice : choices) {
+    UiParts::MakeButton(engine, panel, choice.name, choice.label, UiParts::kCentre, {230.0f, 76.0f}, {x, -240.0f},
+                        choice.colour, Clicked(exit, choice.operation));
+    x += 250.0f;
+  }
+  return page;
+}

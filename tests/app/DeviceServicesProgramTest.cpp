@@ -1,0 +1,93 @@
+// The device services as a script drives them in the program: reminders on pause and resume, the back
+// key and the network.
+#include "app/ProgramRun.h"
+#include "support/TestHttpServer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(AR_SOURCE_DIR) / "assets";
+
+// The dumps a run printed, oldest first.
+std::vector<nlohmann::json> Dumps(const std::string& output) {
+  std::vector<nlohmann::json> dumps;
+  std::istringstream lines(output);
+  std::string line;
+  while (std::getline(lines, line))
+    if (!line.empty() && line.front() == '{') dumps.push_back(nlohmann::json::parse(line, nullptr, false));
+  return dumps;
+}
+
+TEST(DeviceServicesProgramTest, PauseLeavesFiveRemindersThatOutliveTheRunAndResumeWithdrawsThem) {
+  TempFolder folder;
+  const std::string run = "--headless --data-dir " + folder.File("data") + " --script ";
+  const ProgramOutcome paused = RunProgram(run + WriteScript(folder, "wait 0.5\napp pause\ndump\nquit\n"));
+  ASSERT_EQ(paused.status, 0) << paused.output;
+  const std::vector<nlohmann::json> dumps = Dumps(paused.output);
+  ASSERT_EQ(dumps.size(), 1u) << paused.output;
+  const nlohmann::json& pending = dumps.front()["notifications"];
+  const nlohmann::json expected = nlohmann::json::parse(R"([
+    {"delayHours": 3, "message": "Tap to play your favourite game", "symbol": "Heart"},
+    {"delayHours": 12, "message": "Tap to play", "symbol": "Bell"},
+    {"delayHours": 24, "message": "Your rewards are waiting for you.", "symbol": "Clock"},
+    {"delayHours": 48, "message": "Tap to play your favourite game", "symbol": "Star"},
+    {"delayHours": 72, "message": "Your rewards are waiting for you.", "symbol": "Clock"}])");
+  ASSERT_EQ(pending.size(), expected.size()) << "expected five reminders, got " << pending.dump();
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    for (const auto& [key, value] : expected[i].items())
+      EXPECT_EQ(pending[i][key], value) << "reminder " << i + 1 << " " << key << ": expected " << value << ", got "
+                                        << pending[i][key];
+    EXPECT_EQ(pending[i]["title"], "Animal Obstacle Race");
+  }
+
+  const ProgramOutcome resumed = RunProgram(run + WriteScript(folder,
+                                                              "expect /notifications/4/delayHours 72\n"
+                                                              "wait 0.5\n"
+                                                              "app resume\n"
+                                                              "expect /notifications []\n"
+                                                              "app resume\n"
+                                                              "expect /notifications []\n"));
+  EXPECT_EQ(resumed.status, 0) << "expected the reminders kept in the data folder, then withdrawn:\n"
+                               << resumed.output;
+}
+
+// The shipped remote document served by the test, with the menu advertisement on: the back key opens
+// the exit page (which freezes the game) only while the device is online.
+TEST(DeviceServicesProgramTest, OfflineTheBackKeyDoesNothing) {
+  TestHttpServer server;
+  std::ifstream document(kAssets / "remote" / "AdsetupXML.xml", std::ios::binary);
+  std::ostringstream text;
+  text << document.rdbuf();
+  server.Serve("/AdsetupXML.xml", text.str(), 200, "text/xml");
+  TempFolder folder;
+  std::filesystem::copy(kAssets, folder.File("assets"), std::filesystem::copy_options::recursive);
+  const std::filesystem::path settingsFile = folder.Path() / "assets" / "settings.json";
+  nlohmann::json settings = nlohmann::json::parse(std::ifstream(settingsFile));
+  settings["remoteConfigUrl"] = server.Url("/AdsetupXML.xml");
+  std::ofstream(settingsFile, std::ios::trunc) << settings.dump(2);
+
+  const ProgramOutcome run = RunProgram("--headless --data-dir " + folder.File("data") + " --assets " +
+                                        folder.File("assets") + " --script " +
+                                        WriteScript(folder,
+                                                    "click AcceptPrivacyButton\n"
+                                                    "wait 1\n"
+                                                    "expect /promo/MenuAdActive 1\n"
+                                                    "net offline\n"
+                                                    "key back\n"
+                                                    "frames 2\n"
+                                                    "expect /timeScale 1\n"
+                                                    "net online\n"
+                                                    "key back\n"
+                                                    "frames 2\n"
+                                                    "expect /timeScale 0\n"));
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+}  // namespace
