@@ -4,6 +4,7 @@
 #include "core/StoredDefaults.h"
 #include "platform/object/Engine.h"
 #include "platform/os/Random.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/Prefs.h"
 #include "race/GameController.h"
@@ -14,8 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,6 +44,8 @@ void OpenRace(Engine& engine) {
   // The outcome flags outlive a scene: a race decided before must not end this one at once.
   splineMove::playerWin = false;
   splineMove::aiWin = false;
+  // As a headless run of the program: frames are described for the renderer only for screenshots.
+  engine.Facility<RenderSystem>().SetDrawEveryFrame(false);
   RegisterGameScenes(engine, Content(), kAssets);
   engine.OpenFirstScene("InGame");
   RaceAutopilot::Of(engine).SetOn(true);
@@ -55,6 +61,40 @@ void BM_RaceFrame(benchmark::State& state) {
   for (auto _ : state) engine.RunFrame(kHeadlessFrameTicks);
 }
 BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond);
+
+// Thread CPU time, in microseconds: what a frame costs on its core, whatever else the machine runs.
+double ThreadMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0.0;
+  const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rank), values.end());
+  return values[rank];
+}
+
+// Every frame of a race from the end of the countdown to the result, each timed on its own: the
+// median and the 99th percentile of a race frame (logic and physics, nothing drawn).
+void BM_RaceFrameSpread(benchmark::State& state) {
+  std::vector<double> frames;
+  for (auto _ : state) {
+    Engine engine;
+    OpenRace(engine);
+    for (int frame = 0; frame < 5 * 60; ++frame) engine.RunFrame(kHeadlessFrameTicks);
+    while (!Decided() && engine.Time().Now() < 180.0) {
+      const double before = ThreadMicroseconds();
+      engine.RunFrame(kHeadlessFrameTicks);
+      frames.push_back(ThreadMicroseconds() - before);
+    }
+  }
+  state.counters["frames"] = static_cast<double>(frames.size());
+  state.counters["medianUs"] = Percentile(frames, 0.5);
+  state.counters["p99Us"] = Percentile(frames, 0.99);
+}
+BENCHMARK(BM_RaceFrameSpread)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A whole race simulated headless, the scene build included; the counter is the race's game time.
 void BM_FullRace(benchmark::State& state) {

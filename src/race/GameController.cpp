@@ -112,7 +112,10 @@ void GameController::PickAnimals() {
 void GameController::ActivateLevel() {
   for (const auto& level : allLevels)
     if (level) level->SetActive(false);
-  if (SceneObject* level = EntryAt(allLevels, currentLevelNumber, "level")) level->SetActive(true);
+  if (SceneObject* level = EntryAt(allLevels, currentLevelNumber, "level")) {
+    if (buildLevel) buildLevel(currentLevelNumber);
+    level->SetActive(true);
+  }
 }
 
 void GameController::GivePaths() {

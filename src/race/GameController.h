@@ -9,6 +9,7 @@
 #include "platform/object/Ref.h"
 #include "platform/time/Sequence.h"
 
+#include <functional>
 #include <vector>
 
 class AnimalController;
@@ -33,6 +34,9 @@ public:
   std::vector<Ref<SceneObject>> africanAnimalsArray;
   std::vector<Ref<SceneObject>> farmingAnimalsArray;
   std::vector<Ref<SceneObject>> allLevels;
+  // Fills level n (from 1) of `allLevels` before it first comes on, for a scene that builds the
+  // content of only the level it runs; without it every level is taken as built.
+  std::function<void(int levelNumber)> buildLevel;
   std::vector<Ref<SceneObject>> allAiCars;
   Ref<SceneObject> currentAnimal;
   Ref<SceneObject> currentAnimal_AI;

@@ -3,7 +3,11 @@
 #include "platform/audio/Synth.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -14,6 +18,18 @@ constexpr float kLoudness = 0.7f;
 }  // namespace
 
 AudioClipPtr AnimalCallSynth::Make(const AnimalEntry& animal) {
+  using Key = std::tuple<std::string, float, float, float, float, int, Waveform>;
+  static std::mutex guard;
+  static std::map<Key, AudioClipPtr> made;
+  const AnimalEntry::Call& call = animal.call;
+  const Key key{animal.name, call.pitch, call.sweep, call.noise, call.length, call.repeats, call.wave};
+  const std::lock_guard lock(guard);
+  AudioClipPtr& clip = made[key];
+  if (!clip) clip = Synthesise(animal);
+  return clip;
+}
+
+AudioClipPtr AnimalCallSynth::Synthesise(const AnimalEntry& animal) {
   const AnimalEntry::Call& call = animal.call;
   const int repeats = std::max(1, call.repeats);
   const double syllable = call.length / (repeats + (repeats - 1) * kPauseShare);

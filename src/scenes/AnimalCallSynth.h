@@ -7,9 +7,11 @@
 
 class AnimalCallSynth {
  public:
-  // Named "<NAME>_call".
+  // Named "<NAME>_call". Made once per name and recipe in a process and shared after that: every
+  // build of an animal (the showroom's, each race's) would otherwise synthesise the same samples.
   static AudioClipPtr Make(const AnimalEntry& animal);
 
  private:
+  static AudioClipPtr Synthesise(const AnimalEntry& animal);
   static AudioClip Syllable(const AnimalEntry::Call& call, double seconds, std::uint32_t seed);
 };

@@ -21,6 +21,7 @@
 #include <spdlog/spdlog.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,17 +61,31 @@ void PlaceChoice(GameController& race) {
   if (race.levelNumberText) race.levelNumberText->text = "Lvl No  : " + std::to_string(race.currentLevelNumber);
 }
 
+// Every level object exists from the start, but only the level the race will run is filled now: the
+// other 19 would be thousands of inactive objects that every search of the scene walks past. The
+// controller fills another level if its choice changes before the race starts.
 void BuildLevels(Engine& engine, const LevelCatalog& levels, GameController& race) {
   SceneObject& parent = *engine.CreateObject("Levels");
-  for (SceneObject* level : LevelFactory::BuildLevels(engine, levels, &parent)) race.allLevels.emplace_back(level);
+  const int count = static_cast<int>(levels.Levels().size());
+  for (int number = 1; number <= count; ++number)
+    race.allLevels.emplace_back(LevelFactory::BuildShell(engine, number, &parent));
   race.levelRewards = levels.LevelRewards();
+  race.buildLevel = [recipes = levels.Levels(), shells = race.allLevels,
+                     built = std::vector<bool>(static_cast<std::size_t>(count))](int number) mutable {
+    const auto entry = static_cast<std::size_t>(number - 1);
+    SceneObject* level = shells[entry].Get();
+    if (built[entry] || !level) return;
+    built[entry] = true;
+    LevelFactory::BuildContent(*level, recipes[entry], number);
+  };
   // Each level brings its own water and scenery; the controller shows and toggles those of the level
   // it will run.
   const int number = race.currentLevelNumber;
-  if (number < 1 || number > static_cast<int>(race.allLevels.size())) {
-    spdlog::error("InGame: no level {} for the race ({} levels)", number, race.allLevels.size());
+  if (number < 1 || number > count) {
+    spdlog::error("InGame: no level {} for the race ({} levels)", number, count);
     return;
   }
+  race.buildLevel(number);
   SceneObject& chosen = *race.allLevels[static_cast<std::size_t>(number - 1)];
   race.water = chosen.FindChild("Water");
   race.theme = chosen.FindChild("Theme");

@@ -2,7 +2,6 @@
 
 #include "platform/object/Engine.h"
 #include "race/LevelController.h"
-#include "scenes/LevelCatalog.h"
 #include "scenes/LevelPaths.h"
 #include "scenes/PrimitivePart.h"
 #include "scenes/StartAndFinish.h"
@@ -16,7 +15,16 @@
 
 SceneObject* LevelFactory::BuildLevel(Engine& engine, const LevelRecipe& recipe, int levelNumber,
                                       SceneObject* parent) {
-  SceneObject& level = *engine.CreateObject(fmt::format("Level_{:02}", levelNumber), parent, false);
+  SceneObject* level = BuildShell(engine, levelNumber, parent);
+  BuildContent(*level, recipe, levelNumber);
+  return level;
+}
+
+SceneObject* LevelFactory::BuildShell(Engine& engine, int levelNumber, SceneObject* parent) {
+  return engine.CreateObject(fmt::format("Level_{:02}", levelNumber), parent, false);
+}
+
+void LevelFactory::BuildContent(SceneObject& level, const LevelRecipe& recipe, int levelNumber) {
   const TrackLayout layout(recipe);
   const ThemePalette& palette = ThemePalette::Of(recipe.theme);
 
@@ -38,12 +46,4 @@ SceneObject* LevelFactory::BuildLevel(Engine& engine, const LevelRecipe& recipe,
   controller->aiSpeed = recipe.aiSpeed;
   controller->randomAiSpeed = recipe.randomAiSpeed;
   controller->randomAiStop = recipe.randomAiStop;
-  return &level;
-}
-
-std::vector<SceneObject*> LevelFactory::BuildLevels(Engine& engine, const LevelCatalog& catalog, SceneObject* parent) {
-  std::vector<SceneObject*> levels;
-  for (std::size_t i = 0; i < catalog.Levels().size(); ++i)
-    levels.push_back(BuildLevel(engine, catalog.Levels()[i], static_cast<int>(i) + 1, parent));
-  return levels;
 }

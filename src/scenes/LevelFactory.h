@@ -1,6 +1,8 @@
 #pragma once
 // Expands a level recipe into its level object, built inactive so that only the level the race
-// activates registers its controller and starts its obstacles:
+// activates registers its controller and starts its obstacles. A level can also be made in two
+// steps, its empty object first and its content when it is about to run, so that a race scene keeps
+// all 20 level objects but builds only the one it plays:
 //
 //   Level_NN            LevelController (paths, opponent speed, random speed and stops)
 //   ├─ SavePoints       one per obstacle for each path (LevelPaths.h)
@@ -14,10 +16,7 @@
 //   └─ Theme            scenery (ThemeScenery.h)
 #include "scenes/LevelRecipe.h"
 
-#include <vector>
-
 class Engine;
-class LevelCatalog;
 class SceneObject;
 
 class LevelFactory {
@@ -25,7 +24,8 @@ public:
   // `levelNumber` counts from 1 and names the level; under `parent`, or a root when it is null.
   static SceneObject* BuildLevel(Engine& engine, const LevelRecipe& recipe, int levelNumber,
                                  SceneObject* parent = nullptr);
-  // Every level of the catalogue, level n at entry n - 1 (as the race controller's `allLevels`).
-  static std::vector<SceneObject*> BuildLevels(Engine& engine, const LevelCatalog& catalog,
-                                               SceneObject* parent = nullptr);
+  // The level object alone: inactive, empty, named for its number.
+  static SceneObject* BuildShell(Engine& engine, int levelNumber, SceneObject* parent = nullptr);
+  // Everything under and on a level object made by `BuildShell`; the object must still be inactive.
+  static void BuildContent(SceneObject& level, const LevelRecipe& recipe, int levelNumber);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <span>
 
 namespace {
 
@@ -22,6 +23,26 @@ float Wave(Waveform waveform, double phase) {
   }
   return 0.0f;
 }
+
+// Reads a clip's samples as `AudioClip::Sample` does, with the format and the length looked up once
+// instead of at every sample.
+class Reader {
+public:
+  explicit Reader(const AudioClip& clip)
+      : clip_(clip), floats_(clip.FloatSamples()), frames_(clip.FrameCount()), stereo_(clip.Channels() == 2) {}
+
+  float operator()(std::size_t frame, int channel) const {
+    if (floats_.empty()) return clip_.Sample(frame, channel);
+    if (frame >= frames_) return 0.0f;
+    return floats_[stereo_ ? 2 * frame + (channel != 0) : frame];
+  }
+
+private:
+  const AudioClip& clip_;
+  std::span<const float> floats_;
+  std::size_t frames_;
+  bool stereo_;
+};
 
 // A clip of `frames` frames and `channels` channels whose every sample is `sample(frame, channel)`.
 template <class SampleAt>
@@ -72,8 +93,9 @@ AudioClip Noise(double seconds, float amplitude, std::uint32_t seed) {
 
 AudioClip Envelope(const AudioClip& clip, const Adsr& envelope) {
   const double length = clip.Length();
+  const Reader sample(clip);
   return Build(clip.FrameCount(), clip.Channels(), [&](std::size_t frame, int channel) {
-    return clip.Sample(frame, channel) * envelope.Level(static_cast<double>(frame) / kRate, length);
+    return sample(frame, channel) * envelope.Level(static_cast<double>(frame) / kRate, length);
   });
 }
 
@@ -81,24 +103,27 @@ AudioClip LowPass(const AudioClip& clip, double cutoffFrequency) {
   const float smoothing =
       static_cast<float>(1.0 - std::exp(-2.0 * std::numbers::pi * std::max(0.0, cutoffFrequency) / kRate));
   std::vector<float> state(static_cast<std::size_t>(clip.Channels()), 0.0f);
+  const Reader sample(clip);
   return Build(clip.FrameCount(), clip.Channels(), [&](std::size_t frame, int channel) {
     float& held = state[static_cast<std::size_t>(channel)];
-    held += smoothing * (clip.Sample(frame, channel) - held);
+    held += smoothing * (sample(frame, channel) - held);
     return held;
   });
 }
 
 AudioClip Gain(const AudioClip& clip, float gain) {
+  const Reader sample(clip);
   return Build(clip.FrameCount(), clip.Channels(),
-               [&](std::size_t frame, int channel) { return gain * clip.Sample(frame, channel); });
+               [&](std::size_t frame, int channel) { return gain * sample(frame, channel); });
 }
 
 AudioClip Mix(const AudioClip& under, const AudioClip& over, double offsetSeconds) {
   const std::size_t offset = FramesFor(offsetSeconds);
   const std::size_t frames = std::max(under.FrameCount(), offset + over.FrameCount());
+  const Reader bottomSample(under), topSample(over);
   return Build(frames, std::max(under.Channels(), over.Channels()), [&](std::size_t frame, int channel) {
-    const float top = frame >= offset ? over.Sample(frame - offset, channel) : 0.0f;
-    return under.Sample(frame, channel) + top;
+    const float top = frame >= offset ? topSample(frame - offset, channel) : 0.0f;
+    return bottomSample(frame, channel) + top;
   });
 }
 
@@ -111,9 +136,11 @@ AudioClip Concat(const std::vector<AudioClip>& parts) {
   }
   std::vector<float> samples;
   samples.reserve(frames * static_cast<std::size_t>(channels));
-  for (const AudioClip& part : parts)
+  for (const AudioClip& part : parts) {
+    const Reader sample(part);
     for (std::size_t frame = 0; frame < part.FrameCount(); ++frame)
-      for (int channel = 0; channel < channels; ++channel) samples.push_back(Clip(part.Sample(frame, channel)));
+      for (int channel = 0; channel < channels; ++channel) samples.push_back(Clip(sample(frame, channel)));
+  }
   return AudioClip("", channels, std::move(samples));
 }
 

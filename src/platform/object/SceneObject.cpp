@@ -134,14 +134,32 @@ glm::vec3 SceneObject::LocalEulerAngles() const { return EulerFromQuat(localRota
 
 void SceneObject::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
-const glm::mat4& SceneObject::LocalToWorld() const {
-  if (worldDirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
-    local = glm::scale(local, localScale_);
-    localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
-    worldDirty_ = false;
+void SceneObject::CleanWorld() const {
+  if (!worldDirty_) return;
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
+  local = glm::scale(local, localScale_);
+  if (parent_) {
+    parent_->CleanWorld();
+    localToWorld_ = parent_->localToWorld_ * local;
+    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+    lossyScale_ = parent_->lossyScale_ * localScale_;
+  } else {
+    localToWorld_ = local;
+    worldRotation_ = localRotation_;
+    lossyScale_ = localScale_;
   }
+  worldDirty_ = false;
+  ++worldVersion_;
+}
+
+const glm::mat4& SceneObject::LocalToWorld() const {
+  CleanWorld();
   return localToWorld_;
+}
+
+std::uint64_t SceneObject::WorldVersion() const {
+  CleanWorld();
+  return worldVersion_;
 }
 
 glm::vec3 SceneObject::Position() const { return glm::vec3(LocalToWorld()[3]); }
@@ -152,7 +170,8 @@ void SceneObject::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat SceneObject::Rotation() const {
-  return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+  CleanWorld();
+  return worldRotation_;
 }
 
 void SceneObject::SetRotation(const glm::quat& rotation) {
@@ -163,7 +182,10 @@ glm::vec3 SceneObject::EulerAngles() const { return EulerFromQuat(Rotation()); }
 
 void SceneObject::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
 
-glm::vec3 SceneObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+glm::vec3 SceneObject::LossyScale() const {
+  CleanWorld();
+  return lossyScale_;
+}
 
 glm::vec3 SceneObject::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 

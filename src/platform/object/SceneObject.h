@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,9 @@ public:
   void SetEulerAngles(const glm::vec3& degrees);
   glm::vec3 LossyScale() const;
   const glm::mat4& LocalToWorld() const;
+  // Goes up each time the world pose is worked out anew after this object or an ancestor changed
+  // (pose, scale or parent): while it stays, the world pose is exactly what it was.
+  std::uint64_t WorldVersion() const;
 
   glm::vec3 Forward() const;
   glm::vec3 Right() const;
@@ -107,6 +111,7 @@ private:
   void Attach(std::unique_ptr<Component> component);
   void RefreshActivity();
   void MarkWorldDirty();
+  void CleanWorld() const;
   // Visits matching components depth first; stops when `visit` returns false.
   template <class T, class Visit>
   bool VisitSubtree(bool includeInactive, Visit&& visit) const;
@@ -123,7 +128,11 @@ private:
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  // The world pose, remade on the first read after this object or an ancestor moved.
   mutable glm::mat4 localToWorld_{1.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 lossyScale_{1.0f};
+  mutable std::uint64_t worldVersion_ = 0;
   mutable bool worldDirty_ = true;
 };
 

@@ -30,6 +30,7 @@ BulletScene::~BulletScene() = default;
 void BulletScene::Add(RigidBody& body) {
   bodies_.push_back(std::make_unique<BodyRecord>(body, world_));
   bodyOfObject_.try_emplace(&body.Object(), bodies_.back().get());
+  ++bodiesVersion_;
 }
 
 void BulletScene::Remove(RigidBody& body) {
@@ -40,6 +41,7 @@ void BulletScene::Remove(RigidBody& body) {
   if (const auto mapped = bodyOfObject_.find(&body.Object()); mapped != bodyOfObject_.end() && mapped->second == record->get())
     bodyOfObject_.erase(mapped);
   bodies_.erase(record);
+  ++bodiesVersion_;
 }
 
 void BulletScene::Add(Collider& collider) { colliders_.push_back(std::make_unique<ColliderRecord>(collider, world_)); }
@@ -68,7 +70,9 @@ std::vector<SphereCastHit> BulletScene::SphereCastAll(const glm::vec3& origin, f
 
 void BulletScene::Sync() {
   // Colliders first: they tell each rigid body what it is made of before the body is placed.
-  for (const auto& collider : colliders_) collider->Sync(OwnerOf(collider->Component().Object()));
+  // A collider whose object has not moved and whose settings stand is as the last sync left it.
+  for (const auto& collider : colliders_)
+    if (!collider->Unchanged(bodiesVersion_)) collider->Sync(OwnerOf(collider->Component().Object()), bodiesVersion_);
   for (const auto& body : bodies_) body->Sync(gravity);
 }
 

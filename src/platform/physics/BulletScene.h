@@ -15,6 +15,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -63,5 +64,7 @@ private:
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::unordered_map<const SceneObject*, BodyRecord*> bodyOfObject_;
+  // Goes up whenever a rigid body comes or goes, which may change what a collider moves with.
+  std::uint64_t bodiesVersion_ = 0;
   ContactTracker contacts_;
 };

@@ -34,8 +34,19 @@ glm::vec3 ColliderRecord::VelocityAt(const btVector3& point) const {
   return ToGlm(object_->getVelocityInLocalPoint(point - object_->getCenterOfMassPosition()));
 }
 
-void ColliderRecord::Sync(BodyRecord* owner) {
+bool ColliderRecord::Unchanged(std::uint64_t bodiesVersion) const {
   const SceneObject& object = collider_.Object();
+  return synced_ && object.WorldVersion() == seenWorldVersion_ && bodiesVersion == seenBodiesVersion_ &&
+         collider_.centre == seenCentre_ && collider_.isTrigger == trigger_ &&
+         collider_.Shape(object.LossyScale()) == shape_;
+}
+
+void ColliderRecord::Sync(BodyRecord* owner, std::uint64_t bodiesVersion) {
+  const SceneObject& object = collider_.Object();
+  synced_ = true;
+  seenWorldVersion_ = object.WorldVersion();
+  seenBodiesVersion_ = bodiesVersion;
+  seenCentre_ = collider_.centre;
   const ColliderShape shape = collider_.Shape(object.LossyScale());
   const bool trigger = collider_.isTrigger;
   const bool wasInCompound = InCompound();

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <memory>
 
 class BodyRecord;
@@ -41,8 +42,11 @@ public:
   // Velocity of a point moving with its own object, as of the last step.
   glm::vec3 VelocityAt(const btVector3& point) const;
 
+  // Whether nothing the record was made from has changed since its last sync: the object's world
+  // pose and scale, the collider's settings, and (by `bodiesVersion`) the world's rigid bodies.
+  bool Unchanged(std::uint64_t bodiesVersion) const;
   // Brings the record up to date with the scene; `owner` is the rigid body it now moves with, if any.
-  void Sync(BodyRecord* owner);
+  void Sync(BodyRecord* owner, std::uint64_t bodiesVersion);
   // Its rigid body has left the world.
   void LoseOwner();
 
@@ -60,6 +64,11 @@ private:
   ColliderShape shape_;
   Placement local_;  // in the owner's frame, while in its compound
   Placement pose_;   // in the world, while it has an object of its own
+  // What the last sync saw.
+  bool synced_ = false;
+  std::uint64_t seenWorldVersion_ = 0;
+  std::uint64_t seenBodiesVersion_ = 0;
+  glm::vec3 seenCentre_{0.0f};
   std::unique_ptr<btConvexShape> bulletShape_;
   std::unique_ptr<btRigidBody> object_;
 };

@@ -20,4 +20,10 @@ public:
 
   // Null when the scene has none.
   static Camera* Main(const Engine& engine);
+
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+private:
+  bool IsMainCandidate() const;
 };
