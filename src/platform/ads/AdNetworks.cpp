@@ -25,6 +25,10 @@ void AdNetworks::SetSettings(AdNetworkId network, const AdNetworkSettings& setti
   SimulationOf(network).SetSettings(settings);
 }
 
+void AdNetworks::SeedFills(std::uint32_t seed) {
+  for (AdNetworkId network : kAdNetworkIds) SimulationOf(network).SeedFills(seed);
+}
+
 nlohmann::json AdNetworks::State(AdNetworkId network) const {
   switch (network) {
     case AdNetworkId::NetworkA: return networkA_.State();

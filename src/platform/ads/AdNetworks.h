@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -41,6 +42,8 @@ public:
   AdNetworkSettings Settings(AdNetworkId network) const;
   // Applies to loads and shows asked for from now on.
   void SetSettings(AdNetworkId network, const AdNetworkSettings& settings);
+  // Restarts every network's partial-fill draws from `seed` (each network its own stream).
+  void SeedFills(std::uint32_t seed);
 
   // The ad covering the game's UI, if any; every ad shown in the run, oldest first.
   std::optional<ShownAd> OnScreen() const { return screen_.OnScreen(); }

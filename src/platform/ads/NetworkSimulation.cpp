@@ -21,3 +21,9 @@ bool NetworkSimulation::DrawFill(double rate) {
   std::lock_guard lock(mutex_);
   return std::uniform_real_distribution<double>(0.0, 1.0)(fills_) < rate;
 }
+
+void NetworkSimulation::SeedFills(std::uint32_t seed) {
+  std::seed_seq mixed{seed, static_cast<std::uint32_t>(id_)};
+  std::lock_guard lock(mutex_);
+  fills_.seed(mixed);
+}

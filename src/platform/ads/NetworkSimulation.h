@@ -7,6 +7,7 @@
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/AdTimeline.h"
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <random>
@@ -23,6 +24,8 @@ public:
   // Whether a load gets an ad at this fill rate. Draws only for rates between 0 and 1, from a source
   // seeded by the network, so a partial fill answers the same way every run.
   bool DrawFill(double rate);
+  // Restarts that source from `seed` (mixed with the network), for runs that must differ repeatably.
+  void SeedFills(std::uint32_t seed);
 
   void After(double seconds, std::function<void()> step) { timeline_.After(seconds, std::move(step)); }
   // Raises an event: the callback runs on the ad callback thread.

@@ -1,0 +1,29 @@
+#include "ads/simulation/AdsetupSource.h"
+
+#include "platform/http/HttpRequest.h"
+#include "promo/AdsetupLimits.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+constexpr auto kPollEvery = std::chrono::milliseconds(10);
+
+bool IsAddress(const std::string& source) { return source.starts_with("http://") || source.starts_with("https://"); }
+}  // namespace
+
+AdsetupSourceRead ReadAdsetupSource(const std::string& source) {
+  if (IsAddress(source)) {
+    const HttpRequest request = HttpRequest::Get(source, kAdsetupDocumentLimits);
+    while (!request.Done()) std::this_thread::sleep_for(kPollEvery);
+    if (!request.Succeeded()) return {std::nullopt, "the download of '" + source + "' failed: " + request.Error()};
+    return {AdsetupReport::OfText(request.Body()), {}};
+  }
+  std::ifstream file(source, std::ios::binary);
+  if (!file) return {std::nullopt, "cannot read '" + source + "'"};
+  std::ostringstream text;
+  text << file.rdbuf();
+  return {AdsetupReport::OfText(text.str()), {}};
+}

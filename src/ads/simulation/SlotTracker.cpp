@@ -1,0 +1,83 @@
+#include "ads/simulation/SlotTracker.h"
+
+#include "core/GameEnumsData.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/object/Engine.h"
+#include "promo/ZorvoXMLReader.h"
+
+#include <algorithm>
+
+namespace {
+// The longest wait of a waterfall before it opens the in-house popup, with a frame to spare.
+constexpr double kInHouseWindow = 2.0 + 1.0 / 30.0;
+
+// The ads-order entry at `cursor`, or -1 where the list has none (as the mediator reads it).
+int EntryAt(int cursor) {
+  const ZorvoXMLReader* reader = ZorvoXMLReader::mee.Get();
+  if (reader == nullptr || cursor < 0 || cursor >= static_cast<int>(reader->adsOrderData.size())) return -1;
+  return static_cast<int>(reader->adsOrderData[static_cast<std::size_t>(cursor)]);
+}
+}  // namespace
+
+SlotTracker::SlotTracker(Engine& engine) : engine_(engine), networks_(AdNetworks::Of(engine)) {}
+
+void SlotTracker::SlotMade(SlotReport& kind, double delaySeconds) {
+  const Pending slot{engine_.Time().NowTicks() + std::max<Ticks>(0, SecondsToTicks(delaySeconds)), &kind};
+  // In the order they fall due, as the delayed calls run them: a level-fail slot made after a
+  // level-complete one may come first when its delay is shorter.
+  const auto later = std::upper_bound(made_.begin(), made_.end(), slot,
+                                      [](const Pending& a, const Pending& b) { return a.due < b.due; });
+  made_.insert(later, slot);
+}
+
+SlotTracker::Counters SlotTracker::Read() const {
+  return {GameEnumsData::showAdFromIndex, GameEnumsData::adsOrder, networks_.Shown().size()};
+}
+
+void SlotTracker::BeforeFrame() {
+  if (!made_.empty()) before_ = Read();
+}
+
+void SlotTracker::AfterFrame() {
+  const Ticks now = engine_.Time().NowTicks();
+  while (!awaitingInHouse_.empty() && awaitingInHouse_.front().due < now) {
+    ++awaitingInHouse_.front().kind->Served(AdSource::none);
+    awaitingInHouse_.pop_front();
+  }
+  while (!made_.empty() && made_.front().due <= now) {
+    FileRun(*made_.front().kind);
+    made_.pop_front();
+  }
+}
+
+void SlotTracker::FileRun(SlotReport& kind) {
+  const Counters after = Read();
+  if (after.skips != before_.skips) {
+    ++kind.skipped;
+  } else if (after.cursor == before_.cursor) {
+    ++kind.dropped;
+  } else {
+    ++kind.Asked(SlotReport::FirstAskedBy(EntryAt(before_.cursor)));
+    const std::vector<ShownAd> shown = networks_.Shown();
+    const auto ad = std::find_if(shown.begin() + static_cast<std::ptrdiff_t>(before_.shown), shown.end(),
+                                 [](const ShownAd& a) { return a.kind == AdKind::interstitial; });
+    if (ad != shown.end()) {
+      ++kind.Served(AdSourceOfNetwork(ad->network).value_or(AdSource::none));
+    } else {
+      awaitingInHouse_.push_back({engine_.Time().NowTicks() + SecondsToTicks(kInHouseWindow), &kind});
+    }
+  }
+  // A second slot of the same frame sees this one's effects as already there.
+  before_ = after;
+}
+
+void SlotTracker::InHouseOpened() {
+  if (awaitingInHouse_.empty()) return;
+  ++awaitingInHouse_.front().kind->Served(AdSource::inHouse);
+  awaitingInHouse_.pop_front();
+}
+
+void SlotTracker::Finish() {
+  for (const Pending& slot : awaitingInHouse_) ++slot.kind->Served(AdSource::none);
+  awaitingInHouse_.clear();
+}
