@@ -149,5 +149,5 @@ const AdsetupValues& AdScript::Remote() {
 
 int AdScript::EntryAt(const std::vector<float>& list, int cursor) {
   if (cursor < 0 || cursor >= static_cast<int>(list.size())) return -1;
-  return static_cast<int>(list[static_cast<std::size_t>(cursor)]);
+  return AdsetupValues::WholeEntry(list[static_cast<std::size_t>(cursor)]).value_or(-1);
 }

@@ -193,13 +193,14 @@ public:
   // (the tests' scripted networks).
   void UseNetworks(NetworkA& networkA, NetworkB& networkB, NetworkC& networkC);
 
+  // The remote list's entry at `cursor`, or -1 when the list has none there or it is no whole number.
+  static int EntryAt(const std::vector<float>& list, int cursor);
+
 private:
   NetworkA& NetA();
   NetworkB& NetB();
   NetworkC& NetC();
   static const AdsetupValues& Remote();
-  // The remote list's entry at `cursor`, or -1 when the list has none there.
-  static int EntryAt(const std::vector<float>& list, int cursor);
   void BindNetworkCEvents();
   void BindInterstitialEvents(const std::shared_ptr<NetworkAInterstitial>& ad);
   bool NetworkAInterstitialReady() const;

@@ -41,11 +41,10 @@ std::string LevelsText(const std::vector<float>& levels) {
   std::vector<std::string> listed;
   const std::size_t consulted = std::min<std::size_t>(levels.size(), 3);
   for (std::size_t i = 0; i < consulted; ++i) {
-    const float level = levels[i];
-    if (level == static_cast<float>(static_cast<int>(level)))
-      listed.push_back(fmt::format("{}", static_cast<int>(level)));
+    if (const std::optional<int> level = AdsetupValues::WholeEntry(levels[i]))
+      listed.push_back(fmt::format("{}", *level));
     else
-      listed.push_back(fmt::format("{} (matches no level)", level));
+      listed.push_back(fmt::format("{} (matches no level)", levels[i]));
   }
   std::string text =
       fmt::format("1 s after completing level {} (when online and not yet done)", fmt::join(listed, ", "));

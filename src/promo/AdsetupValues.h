@@ -2,6 +2,7 @@
 // The values the remote configuration document sets, in the order the document is read. Until a
 // document has been read numbers are 0, texts empty and lists absent (empty: a list that was read
 // always has an entry). The configuration reader holds them; the game reads them through it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct AdsetupValues {
   // Whether a level list (RateData, ShareData) asks for its prompt after `levelNumber`: the level, as a
   // decimal, equals one of the list's first three entries. Later entries are never consulted.
   static bool ListsLevel(const std::vector<float>& levels, int levelNumber);
+  // A decimal list entry as the whole number it names (a level, a source), or none for a fraction or
+  // a value beyond int's range, which names nothing.
+  static std::optional<int> WholeEntry(float entry);
 
   bool operator==(const AdsetupValues&) const = default;
 };

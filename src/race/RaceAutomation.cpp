@@ -82,7 +82,7 @@ ScriptCommand AwaitResultCommand(Engine& engine) {
     return std::nullopt;
   };
   command.run = [&engine](const ScriptArgs& args) -> ScriptWait {
-    const double timeout = args.size() > 1 ? std::stod(args[1]) : kDefaultResultTimeout;
+    const double timeout = args.size() > 1 ? ScriptNumber(args[1]) : kDefaultResultTimeout;
     const Ticks until = engine.Time().UnscaledNowTicks() + SecondsToTicks(timeout);
     return [&engine, until, timeout] {
       const GameController* race = GameController::instance.Get();

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int kMostCoins = 100000;
-// A wrong entry is shown in the message, cut so the message stays one line.
-constexpr std::size_t kShownLength = 40;
 
 std::vector<int> ReadRewards(const nlohmann::json& list, const std::string& fileName, JsonFieldReader& fields,
                              std::vector<std::string>& errors) {
@@ -27,7 +25,7 @@ std::vector<int> ReadRewards(const nlohmann::json& list, const std::string& file
       rewards.push_back(entry.get<int>());
     else
       errors.push_back(fmt::format("{}: levelRewards entry {}: must be a whole number of coins from 1 to {}, got {}",
-                                   fileName, i + 1, kMostCoins, entry.dump().substr(0, kShownLength)));
+                                   fileName, i + 1, kMostCoins, JsonFieldReader::Shown(entry)));
   }
   return rewards;
 }
@@ -51,7 +49,8 @@ LevelCatalog::Result LevelCatalog::Parse(std::string_view text, std::string_view
   nlohmann::json document;
   try {
     document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
+    // A syntax error, or a number too large for a double (out of range, not a parse error).
     result.errors.push_back(fmt::format("{}: not valid JSON: {}", file, error.what()));
     return result;
   }

@@ -137,6 +137,22 @@ TEST_F(AdScriptPacingTest, NoListAsksNoSourceButStartsThePause) {
   EXPECT_EQ(GameEnumsData::adsOrder, 1);
 }
 
+TEST_F(AdScriptPacingTest, EntriesThatAreNoSourceNumberAskNoSource) {
+  // A fraction, a value beyond int and a negative fraction name no source; the fourth entry does.
+  reader->adsOrderData = {1.5f, 3.0e9f, -0.5f, 1.0f};
+  networkB.ready["video"] = true;
+  networkA.nextLoaded = true;
+  for (int slot = 1; slot <= 3; ++slot) {
+    calls.clear();
+    mediator->ShowAd();
+    EXPECT_TRUE(calls.empty()) << "slot " << slot << ": expected no source asked, got " << CallsText(calls);
+    RunSeconds(2.0);
+  }
+  calls.clear();
+  mediator->ShowAd();
+  EXPECT_EQ(calls, (CallList{"B show video"})) << "slot 4: expected B show video, got " << CallsText(calls);
+}
+
 TEST_F(AdScriptPacingTest, LevelEndsRunTheSlotAfterTheirDelays) {
   reader->adsOrderData = {1, 1, 1, 1};
   reader->LC_delay = 1.5f;

@@ -53,6 +53,15 @@ TEST(AdsetupReportTest, TheStartUpFollowsTheValuesThatDecideIt) {
   EXPECT_THAT(ReportOf(AdsetupDocumentText()), HasSubstr("show nothing in the first 2 ad slots of a run"));
 }
 
+TEST(AdsetupReportTest, LevelEntriesBeyondAWholeLevelNumberMatchNoLevel) {
+  const std::string report = ReportOf(AdsetupDocumentText()
+                                          .Set("RateUs", "RateLevelNum", "3000000000_-2147483648_1.5")
+                                          .Set("ShareUs", "ShareLevelNum", "99999999999999999999999999999999999999"));
+  EXPECT_THAT(report, HasSubstr("rate prompt: 1 s after completing level 3000000000 (matches no level), "
+                                "-2147483648, 1.5 (matches no level) (when online"));
+  EXPECT_THAT(report, HasSubstr("share prompt: 1 s after completing level 1e+38 (matches no level)"));
+}
+
 TEST(AdsetupReportTest, AFailedDownloadReadsNothingAndStartsWithTheInitialValues) {
   const std::string report = AdsetupReport::OfFailedDownload("HTTP status 404").Text();
 

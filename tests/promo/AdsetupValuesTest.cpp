@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,23 @@ TEST(AdsetupValuesTest, OnlyTheFirstThreeEntriesListLevelsComparedAsDecimals) {
     EXPECT_EQ(AdsetupValues::ListsLevel(c.levels, c.level), c.listed)
         << "level " << c.level << " in a list of " << c.levels.size() << ": expected "
         << (c.listed ? "listed" : "not listed");
+  }
+}
+
+TEST(AdsetupValuesTest, OnlyWholeEntriesWithinIntNameANumber) {
+  const std::pair<float, std::optional<int>> cases[] = {
+      {0.0f, 0},           {3.0f, 3},
+      {-1.0f, -1},         {-0.0f, 0},
+      {2.5f, std::nullopt}, {-0.5f, std::nullopt},
+      {2147483520.0f, 2147483520}, {2147483648.0f, std::nullopt},
+      {-2147483648.0f, -2147483647 - 1}, {-2147483904.0f, std::nullopt},
+      {3.2e10f, std::nullopt}, {std::numeric_limits<float>::infinity(), std::nullopt},
+      {std::numeric_limits<float>::quiet_NaN(), std::nullopt},
+  };
+  for (const auto& [entry, whole] : cases) {
+    const std::optional<int> got = AdsetupValues::WholeEntry(entry);
+    EXPECT_EQ(got, whole) << "entry " << entry << ": expected " << (whole ? std::to_string(*whole) : "none") << ", got "
+                          << (got ? std::to_string(*got) : "none");
   }
 }
 

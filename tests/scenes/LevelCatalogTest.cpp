@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -219,12 +220,27 @@ TEST(LevelCatalogTest, EveryBrokenLevelIsReportedInOnePass) {
 }
 
 TEST(LevelCatalogTest, TextThatIsNotADocumentIsReportedNotThrown) {
-  for (const char* text : {"", "{\"levels\": [", "[1, 2, 3]", "null"}) {
+  // 1e999 is well-formed JSON but no double: the parser reports it as out of range.
+  for (const char* text : {"", "{\"levels\": [", "[1, 2, 3]", "null", "{\"levels\": 1e999}",
+                           "{\"levelRewards\": [100, 31e99950]}"}) {
     const LevelCatalog::Result parsed = LevelCatalog::Parse(text);
     EXPECT_FALSE(parsed.catalog.has_value()) << "expected no catalogue from '" << text << "'";
     ASSERT_EQ(parsed.errors.size(), 1u) << "expected one error for '" << text << "', got:" << Joined(parsed.errors);
     EXPECT_EQ(parsed.errors.front().rfind("levels.json: ", 0), 0u) << "expected the file named, got " << parsed.errors.front();
   }
+}
+
+TEST(LevelCatalogTest, ARewardNestedDeepIsShownByItsKindWithoutWritingItOut) {
+  // Writing out a value recurses once per level of nesting; this deep, that would exhaust the stack.
+  constexpr int kDepth = 1000000;
+  const std::string text =
+      "{\"levelRewards\": [" + std::string(kDepth, '[') + std::string(kDepth, ']') + "]}";
+  const LevelCatalog::Result parsed = LevelCatalog::Parse(text);
+  EXPECT_FALSE(parsed.catalog.has_value());
+  const std::string expected =
+      "levels.json: levelRewards entry 1: must be a whole number of coins from 1 to 100000, got array";
+  EXPECT_NE(std::find(parsed.errors.begin(), parsed.errors.end(), expected), parsed.errors.end())
+      << "expected '" << expected << "', got:" << Joined(parsed.errors);
 }
 
 TEST(LevelCatalogTest, MissingFileIsNamed) {

@@ -1,5 +1,6 @@
 #include "ads/simulation/SlotTracker.h"
 
+#include "ads/AdScript.h"
 #include "core/GameEnumsData.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/object/Engine.h"
@@ -14,8 +15,7 @@ constexpr double kInHouseWindow = 2.0 + 1.0 / 30.0;
 // The ads-order entry at `cursor`, or -1 where the list has none (as the mediator reads it).
 int EntryAt(int cursor) {
   const ZorvoXMLReader* reader = ZorvoXMLReader::mee.Get();
-  if (reader == nullptr || cursor < 0 || cursor >= static_cast<int>(reader->adsOrderData.size())) return -1;
-  return static_cast<int>(reader->adsOrderData[static_cast<std::size_t>(cursor)]);
+  return reader == nullptr ? -1 : AdScript::EntryAt(reader->adsOrderData, cursor);
 }
 }  // namespace
 

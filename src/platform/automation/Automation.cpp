@@ -11,8 +11,9 @@ namespace {
 
 nlohmann::json StoreSection() {
   nlohmann::json store = nlohmann::json::object();
-  for (const auto& [key, value] : Prefs::Store().All())
-    std::visit([&](const auto& v) { store[key] = v; }, value);
+  // No structured binding: clang before 16 cannot capture one in a lambda (the fuzz build uses clang).
+  for (const auto& entry : Prefs::Store().All())
+    std::visit([&](const auto& v) { store[entry.first] = v; }, entry.second);
   return store;
 }
 
@@ -62,13 +63,15 @@ void Automation::AddCoreCommands() {
   commands_.Add("wait", {"wait SECONDS", 1, 1, false,
                          [](const ScriptArgs& args) { return CheckNumber(args[0], "SECONDS", 0); },
                          [this](const ScriptArgs& args) -> ScriptWait {
-                           const Ticks until = engine_.Time().UnscaledNowTicks() + SecondsToTicks(std::stod(args[0]));
+                           const Ticks until =
+                               engine_.Time().UnscaledNowTicks() + SecondsToTicks(ScriptNumber(args[0]));
                            return [this, until] { return engine_.Time().UnscaledNowTicks() >= until; };
                          }});
   commands_.Add("frames", {"frames COUNT", 1, 1, false,
-                           [](const ScriptArgs& args) { return CheckNumber(args[0], "COUNT", 0); },
+                           [](const ScriptArgs& args) { return CheckCount(args[0], "COUNT"); },
                            [this](const ScriptArgs& args) -> ScriptWait {
-                             const std::int64_t until = engine_.Time().FrameCount() + std::stoll(args[0]);
+                             const std::int64_t until =
+                                 engine_.Time().FrameCount() + static_cast<std::int64_t>(ScriptNumber(args[0]));
                              return [this, until] { return engine_.Time().FrameCount() >= until; };
                            }});
   commands_.Add("dump", {"dump", 0, 0, false, nullptr, [this](const ScriptArgs&) -> ScriptWait {

@@ -16,14 +16,33 @@ std::vector<std::string> ScriptCommands::Usages() const {
   return usages;
 }
 
-std::optional<std::string> CheckNumber(const std::string& text, const char* what, double minimum) {
+namespace {
+
+std::optional<double> Number(const std::string& text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-    return std::string(what) + " must be a number, not '" + text + "'";
-  if (value < minimum) return std::string(what) + " must be at least " + std::to_string(minimum);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckNumber(const std::string& text, const char* what, double minimum) {
+  const std::optional<double> value = Number(text);
+  if (!value) return std::string(what) + " must be a number, not '" + text + "'";
+  if (*value < minimum) return std::string(what) + " must be at least " + std::to_string(minimum);
+  if (*value > kMostScriptNumber) return std::string(what) + " must be at most 1e9, not '" + text + "'";
   return std::nullopt;
 }
+
+std::optional<std::string> CheckCount(const std::string& text, const char* what) {
+  if (auto problem = CheckNumber(text, what, 0)) return problem;
+  if (ScriptNumber(text) != std::trunc(ScriptNumber(text)))
+    return std::string(what) + " must be a whole number, not '" + text + "'";
+  return std::nullopt;
+}
+
+double ScriptNumber(const std::string& text) { return Number(text).value_or(0.0); }
 
 std::optional<std::string> CheckChoice(const std::string& text, const std::vector<std::string>& choices) {
   for (const std::string& choice : choices)

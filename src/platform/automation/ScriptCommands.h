@@ -40,6 +40,12 @@ private:
   std::map<std::string, ScriptCommand> commands_;
 };
 
-// Argument checks shared by the commands.
+// Argument checks shared by the commands. The largest number keeps the end of a wait within the
+// engine's clock (a billion seconds, or frames).
+inline constexpr double kMostScriptNumber = 1e9;
 std::optional<std::string> CheckNumber(const std::string& text, const char* what, double minimum);
+// A whole number from 0, written as a number (2 or 2e3, not 2.5).
+std::optional<std::string> CheckCount(const std::string& text, const char* what);
+// An argument that passed CheckNumber or CheckCount, read the way the check read it.
+double ScriptNumber(const std::string& text);
 std::optional<std::string> CheckChoice(const std::string& text, const std::vector<std::string>& choices);

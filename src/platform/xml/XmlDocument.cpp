@@ -4,24 +4,30 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
 // Finds the first element that names one attribute twice. A walker, as pugixml's own traversal does
-// not recurse, so a deeply nested text cannot exhaust the stack.
+// not recurse, so a deeply nested text cannot exhaust the stack; the names seen are kept in a set, so
+// an element with many attributes costs no more than reading them.
 class RepeatedAttributeFinder : public pugi::xml_tree_walker {
 public:
   bool for_each(pugi::xml_node& node) override {
+    names_.clear();
     for (pugi::xml_attribute attribute : node.attributes())
-      for (pugi::xml_attribute later = attribute.next_attribute(); later; later = later.next_attribute())
-        if (std::string_view(attribute.name()) == later.name()) {
-          problem = "element " + std::string(node.name()) + " has the attribute " + attribute.name() + " twice";
-          return false;
-        }
+      if (!names_.insert(attribute.name()).second) {
+        problem = "element " + std::string(node.name()) + " has the attribute " + attribute.name() + " twice";
+        return false;
+      }
     return true;
   }
 
   std::string problem;
+
+private:
+  std::unordered_set<std::string_view> names_;
 };
 
 // What pugixml lets through but no XML document may have: no root element or several, and an

@@ -7,6 +7,8 @@
 #include "platform/store/Prefs.h"
 
 #include <sstream>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -55,6 +57,26 @@ TEST_F(ScriptTest, BadLinesAreRefusedNamingTheLine) {
     EXPECT_EQ(error->line, c.line) << c.script;
     EXPECT_NE(error->message.find(c.mentions), std::string::npos) << "got '" << error->message << "'";
   }
+}
+
+TEST_F(ScriptTest, NumbersAreRefusedWhereTheRunCouldNotTakeThem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"frames 99999999999999999999\n", "COUNT must be at most 1e9, not '99999999999999999999'"},
+      {"frames 2.5\n", "COUNT must be a whole number, not '2.5'"},
+      {"wait 1e300\n", "SECONDS must be at most 1e9, not '1e300'"},
+  };
+  for (const auto& [script, message] : cases) {
+    auto parsed = ParseScript(script, automation.Commands());
+    const auto* error = std::get_if<ScriptError>(&parsed);
+    ASSERT_NE(error, nullptr) << "expected '" << script << "' refused";
+    EXPECT_NE(error->message.find(message), std::string::npos) << "expected '" << message << "', got '"
+                                                                << error->message << "'";
+  }
+}
+
+TEST_F(ScriptTest, NumbersRunAsTheyWereChecked) {
+  // 1e-320 is below the smallest normal double; 2e1 is a whole count written with an exponent.
+  EXPECT_EQ(Run("wait 1e-320\nexpect /unscaledTime 0\nframes 2e1\nexpect /unscaledTime 0.3333333\n"), 0) << failure;
 }
 
 TEST_F(ScriptTest, ExpectComparesTheDump) {

@@ -34,6 +34,21 @@ TEST(XmlDocumentTest, TextsThatAreNoWholeDocumentGiveNoDocumentAndSayWhy) {
   }
 }
 
+TEST(XmlDocumentTest, ARepeatedAttributeIsFoundAmongManyOnOneElement) {
+  // Every attribute is compared with those before it on its element; a document of this size once
+  // took seconds to check when each was compared with every later one.
+  constexpr int kAttributes = 20000;
+  std::string attributes;
+  for (int i = 0; i < kAttributes; ++i) attributes += " a" + std::to_string(i) + "=\"\"";
+  const std::string distinct = "<ZorvoGames><MenuAd" + attributes + "/></ZorvoGames>";
+  EXPECT_TRUE(XmlDocument::Load(distinct).document) << "expected " << kAttributes << " distinct attributes to load";
+
+  const XmlDocument::LoadResult repeated =
+      XmlDocument::Load("<ZorvoGames><MenuAd" + attributes + " a7=\"x\"/></ZorvoGames>");
+  EXPECT_FALSE(repeated.document) << "expected a7 given twice to refuse the document";
+  EXPECT_EQ(repeated.error, "element MenuAd has the attribute a7 twice");
+}
+
 TEST(XmlDocumentTest, PathsFindTheFirstElementOfEachNameWithNamesMatchedExactly) {
   const XmlDocument document = Loaded(R"(<?xml version="1.0" encoding="utf-8"?>
 <ZorvoGames>
