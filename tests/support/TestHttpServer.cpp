@@ -21,6 +21,7 @@ struct Reply {
   int status = 200;
   std::string contentType;
   bool endless = false;
+  std::chrono::milliseconds delay{0};
 };
 
 }  // namespace
@@ -48,6 +49,10 @@ struct TestHttpServer::State {
       }
       reply = found->second;
     }
+    // In short steps, so stopping the server is not held up by a slow answer.
+    for (auto waitUntil = std::chrono::steady_clock::now() + reply.delay;
+         !stopping && std::chrono::steady_clock::now() < waitUntil;)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     response.status = reply.status;
     if (!reply.endless) {
       response.set_content(reply.body, reply.contentType);
@@ -89,12 +94,18 @@ TestHttpServer::~TestHttpServer() {
 
 void TestHttpServer::Serve(const std::string& path, std::string body, int status, std::string contentType) {
   std::lock_guard lock(state_->mutex);
-  state_->replies[path] = Reply{std::move(body), status, std::move(contentType), false};
+  state_->replies[path] = Reply{std::move(body), status, std::move(contentType), false, {}};
+}
+
+void TestHttpServer::ServeAfter(std::chrono::milliseconds delay, const std::string& path, std::string body,
+                                std::string contentType) {
+  std::lock_guard lock(state_->mutex);
+  state_->replies[path] = Reply{std::move(body), 200, std::move(contentType), false, delay};
 }
 
 void TestHttpServer::ServeEndless(const std::string& path) {
   std::lock_guard lock(state_->mutex);
-  state_->replies[path] = Reply{{}, 200, {}, true};
+  state_->replies[path] = Reply{{}, 200, {}, true, {}};
 }
 
 std::string TestHttpServer::Url(std::string_view path) const {

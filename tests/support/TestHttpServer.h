@@ -1,6 +1,7 @@
 #pragma once
 // An HTTP server inside the test process, on 127.0.0.1 at a free port, serving what the test gives it
 // and recording the paths asked for. Paths it was not given answer 404.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ public:
 
   void Serve(const std::string& path, std::string body, int status = 200,
              std::string contentType = "application/octet-stream");
+  // Answers `path` only once `delay` has passed since the request came in.
+  void ServeAfter(std::chrono::milliseconds delay, const std::string& path, std::string body,
+                  std::string contentType = "application/octet-stream");
   // A body without a length that never ends, sent in 64 KiB chunks until the client goes away.
   void ServeEndless(const std::string& path);
 
