@@ -149,12 +149,18 @@ void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, cons
   ads->privacyPopup = &BuildPrivacyPrompt(engine, root);
   SceneObject& menuAd = Panel(engine, root, "MenuAd", "");
   ads->MenuAd = &menuAd;
-  Image& menuAdImage = Picture(engine, menuAd, "MenuAdImage", {900.0f, 500.0f}, {0.0f, -20.0f});
+  // Portrait, as the maker's advertisement pictures are drawn.
+  Image& menuAdImage = Picture(engine, menuAd, "MenuAdImage", {420.0f, 630.0f}, {0.0f, -10.0f});
   ads->MenuAdImage = &menuAdImage;
   auto* menuAdHandler = menuAd.AddComponent<MenuAdHandler>();
-  OnTap(menuAdImage, [ref = Ref<MenuAdHandler>(menuAdHandler)] {
-    if (auto* handler = ref.Get()) handler->MenuAdImageClick();
+  const Ref<MenuAdHandler> menuAdRef(menuAdHandler);
+  OnTap(menuAdImage, [menuAdRef] {
+    if (auto* handler = menuAdRef.Get()) handler->MenuAdImageClick();
   });
+  UiParts::MakeButton(engine, menuAdImage.Object(), "CloseMenuAdButton", "X", UiParts::kTopRight, {70.0f, 70.0f},
+                      {-45.0f, -45.0f}, {0.8f, 0.2f, 0.2f, 1.0f}, {UiParts::ClickSound(), [menuAdRef] {
+                        if (auto* handler = menuAdRef.Get()) handler->CloseMenuAd();
+                      }});
   ads->ratePopup = &AdscriptPopups::BuildRatePrompt(engine, root);
   ads->sharePopup = &AdscriptPopups::BuildSharePrompt(engine, root);
   ads->moreGamesPopup = &AdscriptPopups::BuildMoreGamesPopup(engine, root, *ads);

@@ -1,5 +1,6 @@
 // The game pointed at the demo remote site that ships in assets/remote: the document and its six
-// pictures arrive, the menus open with the menu advertisement showing the downloaded picture.
+// pictures arrive, the menus open with the menu advertisement showing the downloaded picture, and
+// its close button takes it away.
 #include "app/ProgramRun.h"
 #include "support/TestHttpServer.h"
 
@@ -65,6 +66,8 @@ TEST_F(DemoSiteTest, MenuAdvertisementShowsTheDownloadedPictureAndEveryPictureAr
       "expect /promo/pictures/MoreGamesImg2/width 400\n"
       "expect /promo/icons/moreGamesIcon1Sprite/width 128\n"
       "expect /promo/icons/moreGamesIcon2Sprite/width 128\n"
+      "click CloseMenuAdButton\n"
+      "expect /promo/menuAdShown false\n"
       "quit\n");
   EXPECT_EQ(run.status, 0) << run.output;
   for (const char* picture : {"/menuAd.png", "/exitAd.png", "/moreGames1.png", "/moreGames2.png", "/moreGamesIcon1.png",
