@@ -6,6 +6,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "race/AnimalController.h"
 #include "race/GameController.h"
+#include "race/LevelController.h"
 #include "race/splineMove.h"
 
 RaceAutopilot& RaceAutopilot::Of(Engine& engine) { return engine.Facility<RaceAutopilot>(); }
@@ -16,7 +17,19 @@ void RaceAutopilot::SetOn(bool on) {
 }
 
 void RaceAutopilot::PollPlatformEvents() {
-  if (on_) Hold(WantsToRun());
+  if (!on_) return;
+  Replan();
+  if (plan_) plan_->Watch(engine_.Facility<PhysicsWorld>(), engine_.Time().NowTicks());
+  Hold(WantsToRun());
+}
+
+void RaceAutopilot::Replan() {
+  const GameController* race = GameController::instance.Get();
+  if (!race) {
+    plan_.reset();
+    return;
+  }
+  if (!plan_ || !plan_->IsFor(LevelController::instance.Get())) plan_.emplace(*race);
 }
 
 bool RaceAutopilot::WantsToRun() const {
@@ -28,9 +41,14 @@ bool RaceAutopilot::WantsToRun() const {
   if (animal->isInAir && animal->airtriggerIndex == 1) return true;
   const SceneObject& body = *race->currentAnimal.Get();
   // Sees the poses the last frame left, as the opponent's probe does in its own update.
-  return engine_.Facility<PhysicsWorld>()
-      .SphereCastAll(body.Position(), kProbeRadius, body.Forward(), kProbeLength, LayerMask::GetMask({"Obstacle"}))
-      .empty();
+  for (const SphereCastHit& hit : engine_.Facility<PhysicsWorld>().SphereCastAll(
+           body.Position(), kProbeRadius, body.Forward(), kProbeLength, LayerMask::GetMask({"Obstacle"})))
+    if (!plan_ || !plan_->Times(*hit.object)) return false;
+  if (!plan_) return true;
+  const splineMove* follower = race->splinemoveRef.Get();
+  const Ticks frame = SecondsToTicks(engine_.Time().DeltaTime());
+  return plan_->Runs(body.Position(), follower ? follower->speed : 0.0f, engine_.Time().NowTicks(),
+                     frame > 0 ? frame : kHeadlessFrameTicks);
 }
 
 void RaceAutopilot::Hold(bool hold) {

@@ -1,13 +1,18 @@
 #pragma once
 // A timing bot for the player's animal, for demos, benchmarks and play-tests. It works the race
-// control through the keyboard's race key, as a player would: it holds while a probe like the
-// opponent's (a sphere of radius 2 swept 5 units ahead, against the "Obstacle" layer) sees nothing
-// ahead, and lets go while it sees an obstacle (never over a jump gap, where letting go is a fall),
-// after a crash and once the race is decided.
+// control through the keyboard's race key, as a player would. It times the moving obstacles: it
+// watches each obstacle of the level through one cycle (RaceAutopilotPlan), runs up to where the
+// obstacle's parts could first reach the animal, and goes through once a run from there clears them.
+// Anything else ahead on the "Obstacle" layer, an obstacle not yet watched through a cycle included,
+// halts it while a probe like the opponent's (a sphere of radius 2 swept 5 units ahead) sees it. It never lets go over a jump gap, where letting go is a
+// fall, and lets go after a crash and once the race is decided.
 //
 // It is a facility rather than a scene component so that it keeps playing through scene loads (the
 // next level) once switched on. It acts where the window reports input, at the start of each frame.
 #include "platform/object/FrameSystem.h"
+#include "race/RaceAutopilotPlan.h"
+
+#include <optional>
 
 class Engine;
 
@@ -27,6 +32,8 @@ public:
   void PollPlatformEvents() override;
 
 private:
+  // The plan of the level that runs now, made when a new level is seen.
+  void Replan();
   // Whether the player's animal should run now.
   bool WantsToRun() const;
   void Hold(bool hold);
@@ -34,4 +41,5 @@ private:
   Engine& engine_;
   bool on_ = false;
   bool holding_ = false;
+  std::optional<RaceAutopilotPlan> plan_;
 };

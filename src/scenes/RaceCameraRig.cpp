@@ -26,8 +26,9 @@ const View kViews[] = {
     {&ChangeCameras::default_Trans, "DefaultView", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},
     // The swinging kinds, from the side of the track and a little behind the animal: the bob, the
     // chain or the arm crosses the lanes in front of the animal at an angle where both the swing and
-    // the gap it leaves show.
-    {&ChangeCameras::pendulam_Trans, "PendulumView", {-6.0f, 1.5f, 2.0f}, {0.0f, 0.0f, 12.0f}},
+    // the gap it leaves show. The pendulum's view looks down from above its gantry: lower, a post or
+    // the rod passes right in front of the camera as the rig follows the animal through.
+    {&ChangeCameras::pendulam_Trans, "PendulumView", {-2.0f, 8.5f, -3.0f}, {0.0f, 0.0f, 12.0f}},
     {&ChangeCameras::chain_Trans, "ChainView", {-6.5f, 2.5f, 1.0f}, {0.0f, 0.0f, 12.0f}},
     // The arm turns about the track's direction: from low on the other side it sweeps round in view.
     {&ChangeCameras::rotatingPendulam_Trans, "RotatingPendulumView", {4.0f, 0.5f, 1.0f}, {0.0f, 0.5f, 13.0f}},

@@ -6,8 +6,13 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/anim/AnimationController.h"
+#include "race/ObstacleController.h"
+#include "race/ObstacleProbeCycle.h"
 #include "race/RaceAutopilot.h"
 #include "race/RaceControl.h"
+#include "race/RotateObject.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +41,42 @@ protected:
     return wall;
   }
 
+  // A ram beside the lane, `ahead` units in front, that punches across it for a moment once every
+  // `period` seconds, as the springs do: out of the probe's sight until it strikes.
+  void PunchingRam(float ahead, float period) {
+    const int obstacle = LayerMask::NameToLayer("Obstacle");
+    SceneObject* root = engine.CreateObject("Obstacle_01_spring", levels.front());
+    root->SetPosition(standing + glm::vec3(2.0f, 0.0f, ahead));
+    AnimationClip punch("punch", period, WrapMode::Loop);
+    const float rest = -9.0f;
+    const float struck = -3.0f;
+    const float strike = period - 0.6f;
+    punch.SetCurve("Ram", AnimatedProperty::PositionX,
+                   Curve({{0.0f, rest}, {strike, rest}, {strike + 0.15f, struck}, {strike + 0.35f, struck}, {period, rest}},
+                         Curve::Interpolation::Linear));
+    SceneObject* mover = engine.CreateObject("Spring", root);
+    mover->layer = obstacle;
+    mover->AddComponent<AnimationController>(std::move(punch))->SetEnabled(false);
+    mover->AddComponent<ObstacleController>()->obsType = ObstacleController::obstacleType::none;
+    mover->AddComponent<ObstacleProbeCycle>()->period = period;
+    SceneObject* ram = engine.CreateObject("Ram", mover);
+    ram->layer = obstacle;
+    ram->SetLocalPosition({rest, 0.85f, 0.0f});
+    ram->AddComponent<BoxCollider>()->size = {6.0f, 1.4f, 2.0f};
+  }
+
+  // Whether a body like the animal's (about 1.3 wide and 2 tall) at its place touches the ram.
+  bool Touched() {
+    const glm::vec3 feet = game->currentAnimal->Position();
+    for (const float height : {0.6f, 1.4f})
+      if (!engine.Facility<PhysicsWorld>()
+               .SphereCastAll(feet + glm::vec3(0.0f, height, -1.0f), 0.65f, {0.0f, 0.0f, 1.0f}, 2.0f,
+                              LayerMask::GetMask({"Obstacle"}))
+               .empty())
+        return true;
+    return false;
+  }
+
   RaceAutopilot& autopilot = RaceAutopilot::Of(engine);
   glm::vec3 standing{0.0f};
 };
@@ -58,6 +99,23 @@ TEST_F(RaceAutopilotTest, HaltsInFrontOfAnObstacleAndRunsOnOnceTheWayIsClear) {
   EXPECT_TRUE(game->tapped) << "expected the animal running again once the wall is gone";
   EXPECT_GT(game->currentAnimal->Position().z, face) << "expected the animal past where the wall stood";
 }
+
+class RaceAutopilotRamTest : public RaceAutopilotTest, public ::testing::WithParamInterface<float> {};
+
+// Wherever the ram stands, so whatever moment of its cycle the animal first comes to it.
+TEST_P(RaceAutopilotRamTest, TimesAPunchingRamAndGoesThroughWithoutBeingTouched) {
+  PunchingRam(GetParam(), 2.0f);
+  autopilot.SetOn(true);
+  int touchedFrames = 0;
+  while (engine.Time().NowTicks() < buildTicks + SecondsToTicks(14.0)) {
+    RunFrames(1);
+    touchedFrames += Touched() ? 1 : 0;
+  }
+  EXPECT_EQ(touchedFrames, 0) << "expected the ram never to touch the animal, touched in " << touchedFrames << " frames";
+  EXPECT_GT(game->currentAnimal->Position().z, standing.z + GetParam() + 15.0f) << "expected the animal well past the ram";
+}
+
+INSTANTIATE_TEST_SUITE_P(RamPlaces, RaceAutopilotRamTest, ::testing::Values(24.0f, 28.0f, 32.0f, 36.0f, 40.0f, 44.0f));
 
 TEST_F(RaceAutopilotTest, SwitchedOffItLetsGoOfTheRaceKey) {
   autopilot.SetOn(true);

@@ -7,6 +7,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "race/ObstacleProbeCycle.h"
 #include "scenes/PrimitivePart.h"
 
 SceneObject& ObstacleParts::Mover(SceneObject& root, std::string name, const glm::vec3& position,
@@ -16,6 +17,7 @@ SceneObject& ObstacleParts::Mover(SceneObject& root, std::string name, const glm
   auto* controller = mover.AddComponent<ObstacleController>();
   controller->obsType = type;
   controller->enableAfter = module.phase;
+  mover.AddComponent<ObstacleProbeCycle>()->period = module.period;
   return mover;
 }
 

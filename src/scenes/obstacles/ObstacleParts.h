@@ -1,9 +1,10 @@
 #pragma once
 // The pieces every obstacle is built from. An obstacle's root stands on the centre line facing along
 // the track (+Z), +X to the right, the ground at y = 0. Its moving part hangs below a mover on the
-// "Obstacle" layer that carries the `ObstacleController` starting it `phase` seconds in; the solid
-// pieces of that part carry colliders, which makes them kinematic as their transform moves. Frames,
-// pillars and housings are scenery: no collider, default layer, never in a lane.
+// "Obstacle" layer that carries the `ObstacleController` starting it `phase` seconds in, and the
+// `period` its motion repeats with for the timing bot; the solid pieces of that part carry
+// colliders, which makes them kinematic as their transform moves. Frames, pillars and housings are
+// scenery: no collider, default layer, never in a lane.
 #include "platform/anim/AnimationClip.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "race/ObstacleController.h"
