@@ -17,6 +17,7 @@
 #include "platform/time/Sequence.h"
 #include "platform/ui/Sprite.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -217,4 +218,7 @@ private:
   NetworkC* networkC_ = nullptr;
   AdCallbackRelay relay_;
   std::vector<SequenceId> timers_;
+  // The NetworkA interstitials shown and not yet destroyed, oldest first: each show's delayed
+  // DestroyNetworkA destroys the one it showed, never a newer one requested meanwhile.
+  std::deque<std::shared_ptr<NetworkAInterstitial>> shownInterstitials_;
 };

@@ -1,12 +1,15 @@
 // The mediator's calls into the three ad networks and its handlers of their events.
 #include "ads/AdScript.h"
 
+#include "ads/SuccessEvents.h"
 #include "platform/ads/NetworkA.h"
 #include "platform/ads/NetworkAAdRequest.h"
 #include "platform/ads/NetworkB.h"
 #include "platform/ads/NetworkC.h"
 
 #include <spdlog/spdlog.h>
+
+#include <utility>
 
 namespace {
 constexpr double kDestroyShownInterstitialAfter = 10.0;
@@ -82,12 +85,18 @@ void AdScript::BindInterstitialEvents(const std::shared_ptr<NetworkAInterstitial
 
 void AdScript::ShowNetworkAAdd() {
   interstitial->Show();
+  shownInterstitials_.push_back(interstitial);
   CallLater(&AdScript::DestroyNetworkA, kDestroyShownInterstitialAfter);
   isNetworkAInterstitialAdLoaded = false;
 }
 
 void AdScript::DestroyNetworkA() {
-  if (interstitial) interstitial->Destroy();
+  // Every show waits the same time, so the calls come in the order of the shows. The field may
+  // already hold the next race's pre-load, which must live on to be shown.
+  if (shownInterstitials_.empty()) return;
+  const std::shared_ptr<NetworkAInterstitial> shown = std::move(shownInterstitials_.front());
+  shownInterstitials_.pop_front();
+  if (shown) shown->Destroy();
 }
 
 void AdScript::RequestRewardBasedVideo() {
@@ -147,7 +156,13 @@ void AdScript::HandleRewardBasedVideoClosed() {
 void AdScript::HandleRewardBasedVideoLeftApplication() { spdlog::info("NetworkA rewarded video left the application"); }
 
 void AdScript::OnNetworkBAdsDidFinish(const std::string& placementId, NetworkBShowResult showResult) {
-  if (showResult != NetworkBShowResult::finished) return;
+  if (showResult != NetworkBShowResult::finished) {
+    // The gift popup's video is NetworkB's rewarded placement: unwatched, it leaves nothing to pay.
+    if (placementId == networkBRewardedVideoAd) {
+      if (auto* events = SuccessEvents::instance.Get()) events->isGiftVideoClick = false;
+    }
+    return;
+  }
   if (placementId == networkBRewardedVideoAd) {
     VideoSuccessEvent();
     spdlog::info("NetworkB rewarded placement finished");

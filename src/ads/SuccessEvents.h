@@ -10,8 +10,8 @@ class SuccessEvents : public Component {
 public:
   static inline Ref<SuccessEvents> instance;
 
-  // Set when the gift popup asks for its video; cleared by the next reward, paid or not, and when
-  // the popup closes (a skipped video tells the game nothing).
+  // Set when the gift popup asks for its video; cleared by the next reward, paid or not, by a
+  // NetworkB rewarded video that ends skipped or failed, and when the popup closes.
   bool isGiftVideoClick = false;
 
   void OnCreate() override;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -151,6 +154,46 @@ TEST_F(AdScriptWaterfallTest, ShownNetworkAInterstitialIsDestroyedTenSecondsLate
   EXPECT_NE(mediator->interstitial, ad) << "expected a new object for the next request";
   mediator->RequestInterstitialAds();
   EXPECT_EQ(calls, (CallList{"A load"})) << "expected a second request without a show to do nothing";
+}
+
+struct NextRaceCase {
+  // From the NetworkA show of a level-complete slot to the next race's start, and that race's length.
+  double nextAfter;
+  double raceSeconds;
+};
+
+TEST_F(AdScriptWaterfallTest, EachShownNetworkAInterstitialIsDestroyedAndTheNextRacesPreloadIsShown) {
+  reader->adsOrderData = {0, 0, 0, 0};
+  reader->showAdFromIndex = "0";
+  reader->LC_delay = 1.5f;
+  networkA.nextLoaded = true;
+  networkB.ready["video"] = true;
+  mediator->RunActions(AdScript::myPage::menu, 1);
+  mediator->RunActions(AdScript::myPage::inGame, 1);
+  ASSERT_EQ(networkA.made.size(), 1u) << "expected the first race to pre-load a NetworkA interstitial";
+  const NextRaceCase races[] = {{0.5, 20.0}, {5.0, 20.0}, {12.0, 20.0}, {0.5, 5.0}, {0.5, 5.0}, {9.9, 1.0}};
+  int level = 1;
+  for (const NextRaceCase& race : races) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    RunSeconds(race.raceSeconds);
+    const std::shared_ptr<ScriptedInterstitial> preloaded = networkA.made.back();
+    ASSERT_FALSE(preloaded->destroyed) << "expected this race's interstitial alive at its slot";
+    calls.clear();
+    mediator->RunActions(AdScript::myPage::levelComplete, level);
+    RunSeconds(1.5);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "A show"), 1) << "expected NetworkA to serve the slot, got "
+                                                                    << CallsText(calls);
+    RunSeconds(race.nextAfter);
+    ++level;
+    mediator->RunActions(AdScript::myPage::inGame, level);
+    ASSERT_NE(networkA.made.back(), preloaded) << "expected the next race to request a new interstitial";
+  }
+  RunSeconds(10.0);
+  const std::size_t shown = std::size(races);
+  ASSERT_EQ(networkA.made.size(), shown + 1);
+  for (std::size_t i = 0; i < shown; ++i) EXPECT_TRUE(networkA.made[i]->destroyed) << "expected shown ad " << i << " destroyed";
+  EXPECT_FALSE(networkA.made.back()->destroyed) << "expected the last pre-load alive";
+  EXPECT_TRUE(AdScript::isNetworkAInterstitialAdLoaded);
 }
 
 TEST_F(AdScriptWaterfallTest, HalfDelayOfOneSecondRunsOnTheNextFrame) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 class SuccessEventsTest : public GiftPopupFixture {
@@ -55,6 +57,35 @@ TEST_F(SuccessEventsTest, OnlyAWatchedGiftVideoWithNoResumePendingPaysTheVideoRe
     GameController::isResumeVideoClick = false;
     FinishNetworkB(NetworkBShowResult::finished);
     EXPECT_EQ(Coins(), c.coins) << "expected a later reward to pay nothing, got " << Coins();
+  }
+}
+
+TEST_F(SuccessEventsTest, AGiftVideoEndedUnwatchedLeavesNothingForALaterRewardWhileThePopupStaysOpen) {
+  struct EndCase {
+    const char* placement;
+    NetworkBShowResult result;
+    bool stillPending;
+  };
+  const EndCase cases[] = {
+      {"rewardedVideo", NetworkBShowResult::skipped, false},
+      {"rewardedVideo", NetworkBShowResult::failed, false},
+      {"video", NetworkBShowResult::skipped, true},
+      {"video", NetworkBShowResult::failed, true},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(std::string(c.placement) + " " + NetworkBShowResultName(c.result));
+    Prefs::SetInt("totalCoins", 0);
+    gifts->Gifts("WatchVideo");
+    ASSERT_TRUE(SuccessEvents::instance->isGiftVideoClick);
+    networkB.listener->OnNetworkBAdsDidFinish(c.placement, c.result);
+    RunFrames(1);
+    EXPECT_EQ(SuccessEvents::instance->isGiftVideoClick, c.stillPending)
+        << "expected the gift video pending " << c.stillPending;
+    networkC.onRewardedVideoAdRewarded.Raise(NetworkCPlacement{"DefaultRewardedVideo", "coins", 10});
+    RunFrames(1);
+    EXPECT_EQ(Coins(), c.stillPending ? 500 : 0) << "expected " << (c.stillPending ? 500 : 0) << " coins, got "
+                                                 << Coins();
+    EXPECT_TRUE(mediator->freeGiftPopUp->ActiveSelf()) << "expected the popup still open";
   }
 }
 

@@ -2,11 +2,16 @@
 
 #include "platform/object/Engine.h"
 
+#include <spdlog/spdlog.h>
+
 #include <utility>
 
 AdNetworks::AdNetworks(Engine& engine)
     : engine_(engine), timeline_(engine.Time().UnscaledNowTicks()), networkA_(timeline_, callbacks_, screen_),
-      networkB_(timeline_, callbacks_, screen_), networkC_(timeline_, callbacks_, screen_) {}
+      networkB_(timeline_, callbacks_, screen_), networkC_(timeline_, callbacks_, screen_) {
+  screen_.SetCoverListener(
+      [this](bool covered) { engine_.Dispatcher().Post([this, covered] { ScreenCoverChanged(covered); }); });
+}
 
 AdNetworks::~AdNetworks() {
   // The networks go before the thread would: no callback may run into them afterwards.
@@ -44,6 +49,12 @@ void AdNetworks::PollPlatformEvents() {
 }
 
 void AdNetworks::DeliverPointerEvents() { timeline_.RunDue(); }
+
+void AdNetworks::ScreenCoverChanged(bool covered) {
+  spdlog::info(covered ? "A full-screen ad covers the game: it pauses behind the ad"
+                       : "The full-screen ad has gone: the game is uncovered");
+  engine_.SetApplicationCovered(covered);
+}
 
 NetworkSimulation& AdNetworks::SimulationOf(AdNetworkId network) {
   return const_cast<NetworkSimulation&>(std::as_const(*this).SimulationOf(network));

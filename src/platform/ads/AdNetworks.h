@@ -9,6 +9,11 @@
 // next frame, every time: a load of latency L asked for at time t is loaded in the frame whose time
 // reaches t + L, and its handler's work runs in the frame after. Handlers run beside the game's own
 // code, so they must never touch the game directly.
+//
+// A full-screen ad is another activity in front of the game, as on a phone: from the frame after it
+// comes on screen the application is covered, so paused (game time stands still, the OnAppPause
+// hooks hear it), and it is uncovered in the frame after the ad has gone, before the ad's events
+// reach the game. The ad itself runs on unscaled time.
 #include "platform/ads/AdCallbackThread.h"
 #include "platform/ads/AdNetworksSettings.h"
 #include "platform/ads/AdScreen.h"
@@ -67,6 +72,8 @@ public:
   void DeliverPointerEvents() override;
 
 private:
+  // On the main thread, brought there from whichever thread changed the screen.
+  void ScreenCoverChanged(bool covered);
   NetworkSimulation& SimulationOf(AdNetworkId network);
   const NetworkSimulation& SimulationOf(AdNetworkId network) const;
 

@@ -1,16 +1,23 @@
 #include "platform/ads/AdScreen.h"
 
 bool AdScreen::Begin(const ShownAd& ad) {
-  std::lock_guard lock(mutex_);
-  if (onScreen_) return false;
-  onScreen_ = ad;
-  shown_.push_back(ad);
+  {
+    std::lock_guard lock(mutex_);
+    if (onScreen_) return false;
+    onScreen_ = ad;
+    shown_.push_back(ad);
+  }
+  Tell(true);
   return true;
 }
 
 void AdScreen::End() {
-  std::lock_guard lock(mutex_);
-  onScreen_.reset();
+  {
+    std::lock_guard lock(mutex_);
+    if (!onScreen_) return;
+    onScreen_.reset();
+  }
+  Tell(false);
 }
 
 std::optional<ShownAd> AdScreen::OnScreen() const {
@@ -21,4 +28,8 @@ std::optional<ShownAd> AdScreen::OnScreen() const {
 std::vector<ShownAd> AdScreen::Shown() const {
   std::lock_guard lock(mutex_);
   return shown_;
+}
+
+void AdScreen::Tell(bool covered) const {
+  if (coverListener_) coverListener_(covered);
 }

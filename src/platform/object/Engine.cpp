@@ -193,7 +193,7 @@ void Engine::ForEachSystem(Visit visit) {
 }
 
 void Engine::RunFrame(Ticks realFrameTicks) {
-  const int physicsSteps = time_.BeginFrame(realFrameTicks);
+  const int physicsSteps = BeginFrameTime(realFrameTicks);
   // take in window, input and operating-system events
   ForEachSystem([](FrameSystem& s) { s.PollPlatformEvents(); });
   // run what other threads handed to the main thread
@@ -221,6 +221,16 @@ void Engine::RunFrame(Ticks realFrameTicks) {
   FlushDestroys();
   // a scene load asked for during the frame replaces the scene last
   ApplyPendingSceneLoad();
+}
+
+int Engine::BeginFrameTime(Ticks realFrameTicks) {
+  if (!ApplicationPaused()) return time_.BeginFrame(realFrameTicks);
+  // A frame of game time 0; the scale the game chose is given back for when it resumes.
+  const float scale = time_.TimeScale();
+  time_.SetTimeScale(0.0f);
+  const int physicsSteps = time_.BeginFrame(realFrameTicks);
+  time_.SetTimeScale(scale);
+  return physicsSteps;
 }
 
 void Engine::StepPhysics(int steps) {
@@ -312,5 +322,16 @@ void Engine::TearDown(SceneObject& object) {
 // [application]
 
 void Engine::SetApplicationPaused(bool paused) {
+  backgrounded_ = paused;
+  if (!covered_) TellAppPause(paused);
+}
+
+void Engine::SetApplicationCovered(bool covered) {
+  if (covered == covered_) return;
+  covered_ = covered;
+  if (!backgrounded_) TellAppPause(covered);
+}
+
+void Engine::TellAppPause(bool paused) {
   ForEachRunning(appPauseHooks_, [paused](Component* c) { c->OnAppPause(paused); });
 }

@@ -78,8 +78,15 @@ public:
   void RemoveSystem(FrameSystem* system);
   void RunFrame(Ticks realFrameTicks);
 
-  // [application]
+  // [application] The game is paused while the device has it in the background (or its window has
+  // lost the focus), and while another activity covers it (a full-screen ad). While paused, frames
+  // still run but game time stands still; unscaled time, the device's clock, goes on.
+  // The device's every pause and resume reaches the OnAppPause hooks, unless the game is covered: it
+  // is paused already then and stays so. Covering and uncovering reach them when they pause a running
+  // game or resume a game the device does not hold in the background.
   void SetApplicationPaused(bool paused);
+  void SetApplicationCovered(bool covered);
+  bool ApplicationPaused() const { return backgrounded_ || covered_; }
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
@@ -99,6 +106,9 @@ private:
   void ForEachRunning(const std::vector<Component*>& list, Hook hook);
   template <class Visit>
   void ForEachSystem(Visit visit);
+  // Starts the frame's clocks; returns the physics steps owed.
+  int BeginFrameTime(Ticks realFrameTicks);
+  void TellAppPause(bool paused);
   void RunFirstFrames();
   void StepPhysics(int steps);
   void FlushDestroys();
@@ -130,6 +140,8 @@ private:
   std::string activeScene_;
   const SceneEntry* pendingScene_ = nullptr;
   bool quitRequested_ = false;
+  bool backgrounded_ = false;
+  bool covered_ = false;
 };
 
 template <class Hook>

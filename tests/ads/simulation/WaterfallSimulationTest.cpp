@@ -108,7 +108,8 @@ struct ResumeCase {
 
 TEST(WaterfallSimulationTest, AResumeIsPaidOnlyByAVideoWatchedToTheEndInsideTheWindow) {
   // The resume button opens a window of 2 s of game time for the reward.
-  const ResumeCase cases[] = {{"1", "watch", true}, {"1", "skip", false}, {"3", "watch", false}};
+  const ResumeCase cases[] = {
+      {"1", "watch", true}, {"1", "skip", false}, {"1", "close", false}, {"3", "watch", true}, {"30", "watch", true}};
   for (const ResumeCase& c : cases) {
     SCOPED_TRACE(std::string("watch ") + c.watch + ", viewer " + c.viewer);
     WaterfallConfig config = Config({1, 1, 1, 1}, 0);

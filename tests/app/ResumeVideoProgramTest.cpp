@@ -1,0 +1,65 @@
+// The resume after a crash, paid by a rewarded video, in the program as shipped: the networks of
+// assets/settings.json, whose videos last as long as the resume's 2-s window of game time or longer.
+#include "app/ProgramRun.h"
+#include "support/TestHttpServer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(AR_SOURCE_DIR) / "assets";
+
+TEST(ResumeVideoProgramTest, AVideoLongerThanTheWindowPaysTheResumeWhileTheGameWaitsBehindIt) {
+  TestHttpServer server;
+  std::ifstream document(kAssets / "remote" / "AdsetupXML.xml", std::ios::binary);
+  std::ostringstream text;
+  text << document.rdbuf();
+  server.Serve("/AdsetupXML.xml", text.str(), 200, "text/xml");
+  TempFolder folder;
+  std::filesystem::copy(kAssets, folder.File("assets"), std::filesystem::copy_options::recursive);
+  const std::filesystem::path settingsFile = folder.Path() / "assets" / "settings.json";
+  nlohmann::json settings = nlohmann::json::parse(std::ifstream(settingsFile));
+  ASSERT_GE(settings["adNetworks"]["NetworkB"]["watch"].get<double>(), 2.0)
+      << "expected the shipped videos to last the whole resume window";
+  settings["remoteConfigUrl"] = server.Url("/AdsetupXML.xml");
+  std::ofstream(settingsFile, std::ios::trunc) << settings.dump(2);
+
+  const ProgramOutcome run = RunProgram("--headless --data-dir " + folder.File("data") + " --assets " +
+                                        folder.File("assets") + " --script " +
+                                        WriteScript(folder,
+                                                    "click AcceptPrivacyButton\n"
+                                                    "wait 16\n"
+                                                    "expect /scene \"MenuScene\"\n"
+                                                    "click CloseMenuAdButton\n"
+                                                    "wait 1\n"
+                                                    "click PlayButton\n"
+                                                    "wait 0.6\n"
+                                                    "click ForestButton\n"
+                                                    "wait 0.6\n"
+                                                    "click SelectButton\n"
+                                                    "wait 0.5\n"
+                                                    "click Level1Button\n"
+                                                    "wait 3.5\n"
+                                                    "expect /scene \"InGame\"\n"
+                                                    "hold\n"
+                                                    "await result 60\n"
+                                                    "letgo\n"
+                                                    "expect /race/player/dead true\n"
+                                                    "click ResumeVideoButton\n"
+                                                    "frames 2\n"
+                                                    "expect /ads/onScreen/kind \"rewardedVideo\"\n"
+                                                    "expect /notifications/0/delayHours 3\n"
+                                                    "wait 2.5\n"
+                                                    "expect /ads/onScreen null\n"
+                                                    "expect /race/player/dead false\n"
+                                                    "expect /race/result/shown false\n"
+                                                    "expect /notifications []\n"));
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+}  // namespace
