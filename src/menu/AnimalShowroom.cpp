@@ -154,6 +154,9 @@ void AnimalShowroom::BuyClick() {
                   animalIndex);
     return;
   }
+  // Owned, paid for and remembered as the latest buy in one change of the store: a kill never leaves an
+  // animal owned and not paid for, or paid for and not owned.
+  const Prefs::Transaction buy;
   const std::string& key = FamilyCodes::PurchasedKey(family_);
   std::string owned = animalPurchasedStr;
   owned[static_cast<std::size_t>(animalIndex)] = '1';

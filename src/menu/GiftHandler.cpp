@@ -72,17 +72,21 @@ void GiftHandler::OnFirstFrame() {
 void GiftHandler::OnDeactivate() { SetGiftVideoAsked(false); }
 
 void GiftHandler::Gifts(const std::string& name) {
+  // A social gift's flag and its coins are stored as one: a kill in between would use the gift up unpaid.
   if (name == "Like") {
     OpenLink(&AdScript::socialPageLink);
+    const Prefs::Transaction gift;
     Prefs::SetString(GameEnumsData::isFbLike, kTaken);
     AdCoins(fbLikeCoins);
     CheckClicks();
   } else if (name == "Subscribe") {
     OpenLink(&AdScript::videoChannelLink);
+    const Prefs::Transaction gift;
     Prefs::SetString(GameEnumsData::isSubscribe, kTaken);
     CheckClicks();
     AdCoins(subscribeCoins);
   } else if (name == "Share") {
+    const Prefs::Transaction gift;
     Prefs::SetString(GameEnumsData::isShare, kTaken);
     AdCoins(fbShareCoins);
     CheckClicks();

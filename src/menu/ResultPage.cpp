@@ -93,6 +93,8 @@ void ResultPage::PayAndUnlock() {
   }
   SetText(levelRewardTxt, std::to_string(levelReward));
 
+  // Unlocked and paid together: a kill in between would leave the next level open and its reward unpaid.
+  const Prefs::Transaction win;
   const std::string& levelKey = FamilyCodes::LevelKey(race.animaltype);
   const int unlocked = Prefs::GetInt(levelKey);
   if (level >= unlocked) Prefs::SetInt(levelKey, unlocked + 1);

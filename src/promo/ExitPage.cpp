@@ -10,9 +10,12 @@
 
 void ExitPage::OnFirstFrame() { instance = this; }
 
-void ExitPage::OnActivate() { GetEngine().Time().SetTimeScale(0.0f); }
+void ExitPage::OnActivate() {
+  resumeScale_ = GetEngine().Time().TimeScale();
+  GetEngine().Time().SetTimeScale(0.0f);
+}
 
-void ExitPage::OnDeactivate() { GetEngine().Time().SetTimeScale(1.0f); }
+void ExitPage::OnDeactivate() { GetEngine().Time().SetTimeScale(resumeScale_); }
 
 void ExitPage::Yes() {
   spdlog::info("Exit page: quitting");

@@ -18,4 +18,8 @@ public:
   void RateUs();
   void MoreGamesLink();
   void ExitGameLink();
+
+private:
+  // The time scale the page found when it opened (0 over the race's pause page), given back when it closes.
+  float resumeScale_ = 1.0f;
 };

@@ -1,8 +1,9 @@
 // The program killed without warning (SIGKILL) at random moments, a hundred times, while scripts pay
 // race wins, credit a free gift and buy animals. After every kill the data folder reopens undamaged, every stored key holds
 // its own type, and the coin balance is what the last announced operation wrote, or what the next one
-// wrote in the moment between its announcement and the kill; never an older or a torn value, and never
-// a paid animal missing.
+// wrote in the moment between its announcement and the kill; never an older or a torn value. Every
+// operation is stored whole with its coins: a gift taken is paid, a level unlocked by a win is paid,
+// an animal owned is paid for (and the other way round), the latest buy is the one last paid for.
 //
 // Each cycle starts the program on the data folder the previous kill left and is killed after a delay
 // drawn (seeded) from an uninterrupted cycle: from all of it, or from the stretch where it writes. A
@@ -75,20 +76,31 @@ const std::map<std::string, std::size_t>& StoredKeyTypes() {
 
 const char* TypeName(std::size_t index) { return index == kInteger ? "integer" : index == kText ? "text" : "decimal"; }
 
-// One announced operation: the coins it adds (or takes) and the forest animal it buys, if any.
+using Values = std::map<std::string, StoredValue>;
+
+// One announced operation: what it is, the coins it adds (or takes) and what else it stores with them.
 struct Operation {
+  std::string what;
   int coinChange = 0;
-  int boughtAnimal = -1;
+  Values writes;
 };
 
-// A restart cycle: how the program starts, its script file (one `dump` after each operation) and the
-// operations in script order.
+// A restart cycle: how the program starts, what the folder is set to before each start (the keys the
+// cycle's operations write besides the coins), its script file (one `dump` after each operation) and
+// the operations in script order.
 struct Cycle {
   std::string name;
   std::vector<std::string> arguments;
+  Values prepared;
   std::string scriptFile;
   std::vector<Operation> operations;
 };
+
+std::string ValueText(const StoredValue& value) {
+  if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
+  if (const std::string* text = std::get_if<std::string>(&value)) return "\"" + *text + "\"";
+  return std::to_string(std::get<float>(value));
+}
 
 // Races 1 to 3 of the forest, each won and paid, "Next" leading on.
 const char* const kRacesScript = R"(autoplay on
@@ -174,7 +186,12 @@ public:
   CycleCheck(const fs::path& data, const Cycle& cycle, int startCoins, const KilledRunOutcome& run, std::string label)
       : data_(data), cycle_(cycle), label_(std::move(label)) {
     balances_.push_back(startCoins);
-    for (const Operation& operation : cycle.operations) balances_.push_back(balances_.back() + operation.coinChange);
+    states_.push_back(cycle.prepared);
+    for (const Operation& operation : cycle.operations) {
+      balances_.push_back(balances_.back() + operation.coinChange);
+      states_.push_back(states_.back());
+      for (const auto& [key, value] : operation.writes) states_.back()[key] = value;
+    }
     for (const Announcement& announcement : Announcements(run)) announced_.push_back(announcement.coins);
   }
 
@@ -185,7 +202,7 @@ public:
     stored_ = ReadStoredProgress(data_);
     CheckTypes();
     CheckAnnouncements();
-    CheckBalance();
+    if (CheckBalance()) CheckWholeOperations();
     return faults_;
   }
 
@@ -226,11 +243,12 @@ private:
               " coins, got " + std::to_string(announced_[i]));
   }
 
-  void CheckBalance() {
+  // Finds which operation's balance is stored; false when it is none of the two allowed.
+  bool CheckBalance() {
     const auto found = stored_.find(GameEnum::totalCoins);
     if (found == stored_.end() || found->second.index() != kInteger) {
       Fault("expected a stored coin balance, got none");
-      return;
+      return false;
     }
     const int coins = std::get<int>(found->second);
     const std::size_t last = announced_.size();
@@ -243,16 +261,23 @@ private:
       if (last + 1 < balances_.size()) allowed += " or " + std::to_string(balances_[last + 1]);
       Fault("after " + std::to_string(last) + " announced operations expected " + allowed + " coins, got " +
             std::to_string(coins));
-      return;
+      return false;
     }
-    // A buy takes the coins only once the animal is recorded as owned.
-    const auto owned = stored_.find(FamilyCodes::PurchasedKey(AnimalType::forestAnimals));
-    const std::string ownership =
-        owned != stored_.end() && owned->second.index() == kText ? std::get<std::string>(owned->second) : std::string();
-    for (int i = 0; i < storedOperation_; ++i) {
-      const int animal = cycle_.operations[static_cast<std::size_t>(i)].boughtAnimal;
-      if (animal >= 0 && (static_cast<std::size_t>(animal) >= ownership.size() || ownership[animal] != '1'))
-        Fault("expected forest animal " + std::to_string(animal) + " owned once paid for, got \"" + ownership + "\"");
+    return true;
+  }
+
+  // The operations whose coins are stored are stored whole, and no other: every key they write holds
+  // what the last of them left.
+  void CheckWholeOperations() {
+    const std::string paid =
+        storedOperation_ == 0 ? std::string("none of the cycle's operations paid")
+                              : "the coins of " + cycle_.operations[static_cast<std::size_t>(storedOperation_ - 1)].what +
+                                    " (operation " + std::to_string(storedOperation_) + ") stored";
+    for (const auto& [key, expected] : states_[static_cast<std::size_t>(storedOperation_)]) {
+      const auto found = stored_.find(key);
+      const std::string got = found == stored_.end() ? "nothing" : ValueText(found->second);
+      if (found == stored_.end() || found->second != expected)
+        Fault("with " + paid + " expected \"" + key + "\" " + ValueText(expected) + ", got " + got);
     }
   }
 
@@ -260,6 +285,7 @@ private:
   const Cycle& cycle_;
   std::string label_;
   std::vector<int> balances_;  // before the cycle, then after each operation
+  std::vector<Values> states_;  // the keys the operations write besides the coins, likewise
   std::vector<int> announced_;
   std::map<std::string, StoredValue> stored_;
   std::vector<std::string> faults_;
@@ -291,15 +317,30 @@ protected:
     data.Write("levels.json", levels);
     data.SetRemoteConfigUrl(refusing.Url("/AdsetupXML.xml"));
 
+    // Every races cycle starts with only the first level open, so each of its wins unlocks one.
+    const std::string& levelKey = FamilyCodes::LevelKey(AnimalType::forestAnimals);
     const nlohmann::json& rewards = levels["levelRewards"];
-    races = {"races", {"--race", "forest:1:1"}, work.File("races.txt"), {}};
+    races = {"races", {"--race", "forest:1:1"}, {{levelKey, 1}}, work.File("races.txt"), {}};
     std::ofstream(races.scriptFile) << kRacesScript;
-    for (int level = 0; level < 3; ++level) races.operations.push_back({rewards[level].get<int>()});
+    for (int level = 1; level <= 3; ++level)
+      races.operations.push_back(
+          {"the win of level " + std::to_string(level), rewards[level - 1].get<int>(), {{levelKey, level + 1}}});
+
+    const std::string& ownershipKey = FamilyCodes::PurchasedKey(AnimalType::forestAnimals);
     const nlohmann::json animals = data.Read("animals.json")["forest"]["animals"];
-    showroom = {"showroom", {}, work.File("showroom.txt"), {{kShareGiftCoins}}};
+    showroom = {"showroom",
+                {},
+                {{ownershipKey, kFreshForestOwnership}, {"falui", 0}, {GameEnumsData::isShare, std::string("false")}},
+                work.File("showroom.txt"),
+                {{"the share gift", kShareGiftCoins, {{GameEnumsData::isShare, std::string("true")}}}}};
     std::ofstream(showroom.scriptFile) << kShowroomScript;
-    for (int animal = 1; animal <= 5; ++animal)
-      showroom.operations.push_back({-animals[animal]["price"].get<int>(), animal});
+    std::string ownership = kFreshForestOwnership;
+    for (int animal = 1; animal <= 5; ++animal) {
+      ownership[static_cast<std::size_t>(animal)] = '1';
+      showroom.operations.push_back({"the buy of forest animal " + std::to_string(animal),
+                                     -animals[animal]["price"].get<int>(),
+                                     {{ownershipKey, ownership}, {"falui", animal}}});
+    }
   }
 
   std::vector<std::string> Arguments(const fs::path& dataFolder, const Cycle& cycle) const {
@@ -312,10 +353,7 @@ protected:
 
   // Sets the folder up for the cycle and returns the coins it starts with.
   int Prepare(const fs::path& dataFolder, const Cycle& cycle) const {
-    if (&cycle == &showroom)
-      WriteStoredProgress(dataFolder, {{FamilyCodes::PurchasedKey(AnimalType::forestAnimals), kFreshForestOwnership},
-                                       {"falui", 0},
-                                       {GameEnumsData::isShare, std::string("false")}});
+    WriteStoredProgress(dataFolder, cycle.prepared);
     return std::get<int>(ReadStoredProgress(dataFolder).at(GameEnum::totalCoins));
   }
 

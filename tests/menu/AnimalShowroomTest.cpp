@@ -1,6 +1,7 @@
 #include "menu/MenuFixture.h"
 
 #include "menu/ShowroomPages.h"
+#include "support/CommitRecordingStore.h"
 
 #include <gtest/gtest.h>
 
@@ -83,8 +84,14 @@ TEST_P(AnimalShowroomBuyTest, BuySpendsThePriceOnlyWhenTheBalanceCoversIt) {
   pages->Open_Upgrade_Forest();
   forest->NextClick();
   forest->NextClick();
+  const CommitRecordingStore& store = CommitRecordingStore::InstallOverCurrent();
   forest->BuyClick();
 
+  // Ownership, price and latest buy in the showroom's order, stored as one.
+  const std::vector<std::vector<std::string>> commits =
+      c.bought ? std::vector<std::vector<std::string>>{{"forestAnimalPurchased", "totalCoins", "falui"}}
+               : std::vector<std::vector<std::string>>{};
+  EXPECT_EQ(store.commits, commits) << "expected " << CommitsText(commits) << ", got " << CommitsText(store.commits);
   EXPECT_EQ(Prefs::GetInt("totalCoins"), c.coinsAfter);
   EXPECT_EQ(forest->totalCoins, c.coinsAfter);
   EXPECT_EQ(forest->totalCoinsText->text, std::to_string(c.coinsAfter));

@@ -2,6 +2,7 @@
 
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/MemoryKeyValueStore.h"
+#include "support/CommitRecordingStore.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +64,18 @@ TEST_F(GiftHandlerTest, EachSocialGiftPaysOnceRecordsItsFlagAndShowsDone) {
       {"Share", &GameEnumsData::isShare, &GiftHandler::share, ""},
   };
   OpenPopup();
+  CommitRecordingStore& store = CommitRecordingStore::InstallOverCurrent();
   int expectedCoins = 0;
   for (const SocialCase& c : cases) {
     SCOPED_TRACE(c.name);
     const Ref<Button>& button = gifts->*c.button;
     ASSERT_FALSE(Taken(button)) << "expected the gift open before it is taken";
     const std::size_t linksBefore = Device::OpenedUrls().size();
+    store.commits.clear();
     gifts->Gifts(c.name);
+    // The flag and the coins as one: a gift is never used up unpaid.
+    const std::vector<std::vector<std::string>> commits{{*c.flag, "totalCoins"}};
+    EXPECT_EQ(store.commits, commits) << "expected " << CommitsText(commits) << ", got " << CommitsText(store.commits);
     expectedCoins += 1000;
     EXPECT_EQ(Coins(), expectedCoins) << "expected " << expectedCoins << " coins, got " << Coins();
     EXPECT_EQ(Prefs::GetString(*c.flag), "true");

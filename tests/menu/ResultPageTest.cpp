@@ -3,9 +3,11 @@
 #include "core/FamilyCodes.h"
 #include "core/GameEnum.h"
 #include "platform/log/LogCapture.h"
+#include "support/CommitRecordingStore.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,7 @@ TEST_P(ResultPageUnlockTest, WinPaysTheLevelsRewardAndUnlocksTheNextLevel) {
   const std::string& key = FamilyCodes::LevelKey(c.family);
   if (c.storedCount >= 0) Prefs::SetInt(key, c.storedCount);
   Win(c.family, c.level);
+  const CommitRecordingStore& store = CommitRecordingStore::InstallOverCurrent();
   OpenPanel();
 
   EXPECT_EQ(page->titleText->text, "You Won");
@@ -73,6 +76,11 @@ TEST_P(ResultPageUnlockTest, WinPaysTheLevelsRewardAndUnlocksTheNextLevel) {
   EXPECT_EQ(Prefs::GetInt(key), c.expectedCount) << "unlocked-level count under \"" << key << "\"";
   EXPECT_EQ(Prefs::GetInt(GameEnum::totalCoins), kStartCoins + reward);
   EXPECT_EQ(page->totalCoinsText->text, std::to_string(kStartCoins + reward)) << "expected the new balance shown";
+  // The unlock, then the reward, stored as one.
+  std::vector<std::string> written{GameEnum::totalCoins};
+  if (c.expectedCount > std::max(c.storedCount, 0)) written.insert(written.begin(), key);
+  const std::vector<std::vector<std::string>> commits{written};
+  EXPECT_EQ(store.commits, commits) << "expected " << CommitsText(commits) << ", got " << CommitsText(store.commits);
   for (AnimalType other : FamilyCodes::families) {
     if (other == c.family) continue;
     EXPECT_FALSE(Prefs::HasKey(FamilyCodes::LevelKey(other))) << "expected only the race's family touched";

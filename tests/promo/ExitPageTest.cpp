@@ -85,6 +85,26 @@ TEST_F(ExitPageTest, InTheRaceThePageFreezesEverythingAndNoResumesWhereItStood) 
   EXPECT_EQ(ExitPage::instance.Get(), ads->exitPopUp->GetComponent<ExitPage>());
 }
 
+// Over the race's pause page the race stays paused when the player stays: "No" gives back the frozen
+// time the page found, and only the pause page's Continue lets the race go on.
+TEST_F(ExitPageTest, NoOverThePausedRaceLeavesItPaused) {
+  OpenRace(AnimalType::forestAnimals, 1, 1);
+  Script("autoplay on\nwait 7\nclick PauseButton\nframes 1");
+  ASSERT_EQ(TimeScale(), 0.0f) << "expected the pause page to stop the race";
+  const nlohmann::json paused = RaceState();
+  PressBack();
+  ASSERT_TRUE(Shown(ads->exitPopUp));
+
+  Script("click No\nwait 2");
+  EXPECT_FALSE(Shown(ads->exitPopUp));
+  EXPECT_EQ(TimeScale(), 0.0f) << "expected the pause page's frozen time back";
+  EXPECT_EQ(RaceState(), paused) << "expected the race still standing behind the pause page";
+
+  Script("click ContinueButton\nwait 2");
+  EXPECT_EQ(TimeScale(), 1.0f);
+  EXPECT_GT(RaceState()[2].get<Ticks>(), paused[2].get<Ticks>()) << "expected game time running after Continue";
+}
+
 TEST_F(ExitPageTest, RatingFromThePageOpensTheStorePageAndLeavesThePageUp) {
   OpenMenuScene();
   PressBack();

@@ -25,12 +25,21 @@ std::optional<double> Number(const std::string& text) {
   return value;
 }
 
+// A limit as a script would write it: 0 and 10 rather than 0.000000 and 10.000000, 0.5 as 0.5.
+std::string LimitText(double limit) {
+  // The shortest fixed form of any double fits.
+  char text[400];
+  const auto end = std::to_chars(text, text + sizeof text, limit, std::chars_format::fixed).ptr;
+  return std::string(text, end);
+}
+
 }  // namespace
 
 std::optional<std::string> CheckNumber(const std::string& text, const char* what, double minimum) {
   const std::optional<double> value = Number(text);
   if (!value) return std::string(what) + " must be a number, not '" + text + "'";
-  if (*value < minimum) return std::string(what) + " must be at least " + std::to_string(minimum);
+  if (*value < minimum)
+    return std::string(what) + " must be at least " + LimitText(minimum) + ", not '" + text + "'";
   if (*value > kMostScriptNumber) return std::string(what) + " must be at most 1e9, not '" + text + "'";
   return std::nullopt;
 }

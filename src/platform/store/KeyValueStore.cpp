@@ -23,3 +23,9 @@ float KeyValueStore::GetFloat(const std::string& key, float fallback) const {
 std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) const {
   return ReadAs(*this, key, fallback);
 }
+
+KeyValueStore::Transaction::Transaction(KeyValueStore& store) : store_(store) { ++store_.openTransactions_; }
+
+KeyValueStore::Transaction::~Transaction() {
+  if (--store_.openTransactions_ == 0) store_.CommitTransaction();
+}

@@ -20,4 +20,11 @@ public:
   static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
   static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
   static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+
+  // The writes of one player action (a win's reward and unlock, a buy, a gift's flag and coins) kept as
+  // one change of the installed store, so a kill never leaves half of the action stored.
+  class Transaction : public KeyValueStore::Transaction {
+  public:
+    Transaction() : KeyValueStore::Transaction(Store()) {}
+  };
 };

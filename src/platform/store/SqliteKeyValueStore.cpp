@@ -174,12 +174,41 @@ void SqliteKeyValueStore::Set(const std::string& key, const StoredValue& value) 
   values_.Set(key, value);
   // Without a file the loss was logged once when the store opened.
   if (upsert_ == nullptr) return;
+  unsaved_[key] = value;
+  if (!InTransaction()) Persist();
+}
+
+void SqliteKeyValueStore::CommitTransaction() { Persist(); }
+
+void SqliteKeyValueStore::Persist() {
+  if (unsaved_.empty()) return;
   std::string error;
-  if (Write(key, value, error)) return;
-  spdlog::warn("store: writing \"{}\" to {} failed ({}); retrying", key, path_, error);
-  if (Write(key, value, error)) return;
-  spdlog::error("store: \"{}\" could not be written to {} ({}); its value lasts only for this run", key,
-                path_, error);
+  if (!WriteUnsaved(error)) {
+    std::string keys;
+    for (const auto& [key, value] : unsaved_) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    spdlog::warn("store: writing {} to {} failed ({}); retrying", keys, path_, error);
+    if (!WriteUnsaved(error))
+      spdlog::error("store: {} could not be written to {} ({}); kept for this run only", keys, path_, error);
+  }
+  unsaved_.clear();
+}
+
+bool SqliteKeyValueStore::WriteUnsaved(std::string& error) {
+  // Taking the write lock first means the commit cannot fail halfway for want of it.
+  if (Query(db_, "BEGIN IMMEDIATE") != SQLITE_OK) {
+    error = sqlite3_errmsg(db_);
+    return false;
+  }
+  bool written = true;
+  for (auto entry = unsaved_.begin(); written && entry != unsaved_.end(); ++entry)
+    written = Write(entry->first, entry->second, error);
+  if (written && Query(db_, "COMMIT") != SQLITE_OK) {
+    error = sqlite3_errmsg(db_);
+    written = false;
+  }
+  // Some failures end the transaction by themselves; one still open must not carry into the next commit.
+  if (!written && !sqlite3_get_autocommit(db_)) Query(db_, "ROLLBACK");
+  return written;
 }
 
 bool SqliteKeyValueStore::Write(const std::string& key, const StoredValue& value, std::string& error) {

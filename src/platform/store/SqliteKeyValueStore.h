@@ -1,7 +1,8 @@
 #pragma once
 // The file-backed store: every key is read from memory and written through to an SQLite file at each
-// change. A damaged or foreign file is moved aside and a fresh one started; a write that cannot be
-// persisted is retried once, logged, and keeps its value in memory for the rest of the run.
+// change, or at the end of a transaction in one commit with the others written during it. A damaged or
+// foreign file is moved aside and a fresh one started; a commit that cannot be persisted is retried
+// once, logged, and its values stay in memory for the rest of the run.
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/MemoryKeyValueStore.h"
 
@@ -24,6 +25,9 @@ public:
   void Set(const std::string& key, const StoredValue& value) override;
   std::map<std::string, StoredValue> All() const override;
 
+protected:
+  void CommitTransaction() override;
+
 private:
   enum class Outcome { Ready, BadFile, Unavailable };
   struct Attempt {
@@ -36,10 +40,14 @@ private:
   Attempt Prepare(std::map<std::string, StoredValue>& loaded);
   Attempt Failure(int code) const;
   void Disconnect();
+  void Persist();
+  bool WriteUnsaved(std::string& error);
   bool Write(const std::string& key, const StoredValue& value, std::string& error);
 
   std::string path_;
   MemoryKeyValueStore values_;
+  // Written to memory, not yet to the file: the writes of the open transaction.
+  std::map<std::string, StoredValue> unsaved_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
 };

@@ -64,6 +64,8 @@ TEST_F(ScriptTest, NumbersAreRefusedWhereTheRunCouldNotTakeThem) {
       {"frames 99999999999999999999\n", "COUNT must be at most 1e9, not '99999999999999999999'"},
       {"frames 2.5\n", "COUNT must be a whole number, not '2.5'"},
       {"wait 1e300\n", "SECONDS must be at most 1e9, not '1e300'"},
+      {"frames -1\n", "COUNT must be at least 0, not '-1'"},
+      {"wait -0.25\n", "SECONDS must be at least 0, not '-0.25'"},
   };
   for (const auto& [script, message] : cases) {
     auto parsed = ParseScript(script, automation.Commands());

@@ -1,6 +1,7 @@
 #include "platform/store/Prefs.h"
 
 #include "platform/store/MemoryKeyValueStore.h"
+#include "support/CommitRecordingStore.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,28 @@ TEST_F(PrefsTest, WithoutAnInstalledStoreValuesStillLastForTheProcess) {
   Prefs::SetString("selectedFamily", "african");
   EXPECT_EQ(Prefs::GetString("selectedFamily"), "african");
   EXPECT_EQ(&Prefs::Store(), &Prefs::Store()) << "expected one store for the whole process";
+}
+
+TEST_F(PrefsTest, ATransactionGroupsTheWritesOfItsScopeIntoOneCommitOfTheInstalledStore) {
+  Prefs::SetInt("totalCoins", 100);
+  CommitRecordingStore& store = CommitRecordingStore::InstallOverCurrent();
+  Prefs::SetInt("ratedone", 1);
+  {
+    const Prefs::Transaction outer;
+    Prefs::SetString("isShare", "true");
+    {
+      const Prefs::Transaction inner;
+      Prefs::SetInt("totalCoins", Prefs::GetInt("totalCoins") + 1000);
+    }
+    EXPECT_EQ(Prefs::GetInt("totalCoins"), 1100) << "expected the pending balance read inside the transaction";
+    EXPECT_EQ(store.commits.size(), 1u) << "expected the inner transaction to join the outer, got "
+                                        << CommitsText(store.commits);
+    Prefs::SetInt("sharedone", 1);
+  }
+  Prefs::SetInt("firstTime", 1);
+  const std::vector<std::vector<std::string>> expected{
+      {"ratedone"}, {"isShare", "totalCoins", "sharedone"}, {"firstTime"}};
+  EXPECT_EQ(store.commits, expected) << "expected " << CommitsText(expected) << ", got " << CommitsText(store.commits);
 }
 
 }  // namespace
