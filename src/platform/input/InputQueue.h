@@ -1,6 +1,8 @@
 #pragma once
 // The pointer and key input of one engine. The window (and automation scripts) push what happened;
 // the UI takes the pointer events once per frame, and components ask about keys during the frame.
+// While the application is paused (in the background, or behind a full-screen ad) the game is not in
+// front: nothing new is pressed, and what was held is let go.
 // Main thread only: the window polls on it and scripts run between frames.
 #include "platform/input/InputKey.h"
 #include "platform/input/PointerInput.h"
@@ -13,7 +15,7 @@ class Engine;
 
 class InputQueue final : public FrameSystem {
 public:
-  explicit InputQueue(Engine& /*engine*/) {}
+  explicit InputQueue(Engine& engine) : engine_(engine) {}
   static InputQueue& Of(Engine& engine);
 
   void PushPointer(PointerPhase phase, int pointerId, glm::vec2 position);
@@ -46,6 +48,7 @@ private:
 
   const KeyState& State(InputKey key) const { return keys_[static_cast<std::size_t>(key)]; }
 
+  Engine& engine_;
   std::vector<PointerInput> pointers_;
   std::vector<KeyChange> keyChanges_;
   std::array<KeyState, kKeyCount> keys_{};

@@ -4,7 +4,9 @@
 // itself out; the window turns its own top-left coordinates around before pushing.
 #include <glm/glm.hpp>
 
-enum class PointerPhase { Down, Move, Up };
+// Cancel: the pointer came up while the game was not in front (behind a full-screen ad, in the
+// background); what it pressed is let go without a click.
+enum class PointerPhase { Down, Move, Up, Cancel };
 
 struct PointerInput {
   PointerPhase phase = PointerPhase::Down;

@@ -94,6 +94,8 @@ ScriptCommand PointerCommand(Engine& engine, const std::string& verb, bool down,
   // Object names may hold spaces.
   command.lastTakesRest = true;
   command.run = [&engine, verb, down, up](const ScriptArgs& args) -> ScriptWait {
+    if (down && engine.ApplicationPaused())
+      throw ScriptFailure{"cannot " + verb + " '" + args[0] + "': the game is not in front (in the background or behind a full-screen ad)"};
     const UiNode node = FindShown(engine, verb, args[0]);
     if (down) CheckPressable(engine, verb, node);
     InputQueue& input = InputQueue::Of(engine);

@@ -95,7 +95,8 @@ void UiSystem::DeliverPointerEvents() {
   for (const PointerInput& input : input_.TakePointerEvents()) {
     switch (input.phase) {
       case PointerPhase::Down: PointerDown(input.pointerId, input.position); break;
-      case PointerPhase::Up: PointerUp(input.pointerId, input.position); break;
+      case PointerPhase::Up: PointerUp(input.pointerId, input.position, true); break;
+      case PointerPhase::Cancel: PointerUp(input.pointerId, input.position, false); break;
       // Nothing in the toolkit is dragged: a moving pointer changes no element.
       case PointerPhase::Move: break;
     }
@@ -108,7 +109,7 @@ void UiSystem::PointerDown(int pointerId, glm::vec2 position) {
   if (target) Send(*target, &Component::OnPointerDown, {pointerId, position, position});
 }
 
-void UiSystem::PointerUp(int pointerId, glm::vec2 position) {
+void UiSystem::PointerUp(int pointerId, glm::vec2 position, bool mayClick) {
   const auto found = presses_.find(pointerId);
   if (found == presses_.end()) return;
   const Press press = found->second;
@@ -120,5 +121,5 @@ void UiSystem::PointerUp(int pointerId, glm::vec2 position) {
   const bool onTarget = HandlerOf(HitTest(position)) == target;
   const PointerEvent event{pointerId, position, press.position};
   Send(*target, &Component::OnPointerUp, event);
-  if (onTarget) Send(*target, &Component::OnPointerClick, event);
+  if (onTarget && mayClick) Send(*target, &Component::OnPointerClick, event);
 }

@@ -55,7 +55,8 @@ private:
   void VisitTree(SceneObject& object, const Canvas* canvas, const UiRect& parentRect,
                  OpacityGroup::State above, std::vector<UiNode>& nodes) const;
   void PointerDown(int pointerId, glm::vec2 position);
-  void PointerUp(int pointerId, glm::vec2 position);
+  // A pointer let go without `mayClick` (cancelled) sends its up hook but no click.
+  void PointerUp(int pointerId, glm::vec2 position, bool mayClick);
 
   Engine& engine_;
   InputQueue& input_;

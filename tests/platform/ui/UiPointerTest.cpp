@@ -207,3 +207,33 @@ TEST_F(UiPointerTest, HandlersMayDestroyOrHideWhatWasPressed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Behind a full-screen ad (or in the background) the game is not in front: nothing new is pressed,
+// and a press from before is let go without a click.
+TEST_F(UiPointerTest, WhileTheGameIsNotInFrontNothingIsPressedAndHeldPressesAreLetGo) {
+  Lines journal;
+  SceneObject* canvas = MakeCanvas("Canvas");
+  MakeBox("Box", canvas)->AddComponent<HookRecorder>(&journal);
+
+  engine.SetApplicationCovered(true);
+  Tap(kCentre);
+  input.PushKey(InputKey::RaceControl, true);
+  RunFrames(1);
+  EXPECT_EQ(journal, Lines{}) << "expected no hooks for a tap behind the ad";
+  EXPECT_FALSE(input.KeyHeld(InputKey::RaceControl)) << "expected the key not pressed behind the ad";
+
+  engine.SetApplicationCovered(false);
+  Push(PointerPhase::Down, kCentre);
+  input.PushKey(InputKey::RaceControl, true);
+  RunFrames(1);
+  engine.SetApplicationCovered(true);
+  Push(PointerPhase::Up, kCentre);
+  input.PushKey(InputKey::RaceControl, false);
+  RunFrames(1);
+  EXPECT_EQ(journal, (Lines{"Box.down", "Box.up"})) << "expected the held press let go without a click";
+  EXPECT_FALSE(input.KeyHeld(InputKey::RaceControl)) << "expected the held key let go";
+}
+
+}  // namespace
