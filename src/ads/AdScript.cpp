@@ -2,6 +2,7 @@
 
 #include "ads/ToastMessage.h"
 #include "core/GameEnumsData.h"
+#include "core/StoredDefaults.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/input/InputQueue.h"
@@ -115,10 +116,7 @@ void AdScript::ShowSharePopup() {
 
 void AdScript::ShowFreeGiftPopUp() { SetActive(freeGiftPopUp, true); }
 
-void AdScript::StoredPrefsSet() {
-  for (const std::string* key : {&GameEnumsData::isFbLike, &GameEnumsData::isShare, &GameEnumsData::isSubscribe})
-    if (!Prefs::HasKey(*key)) Prefs::SetString(*key, "false");
-}
+void AdScript::StoredPrefsSet() { SetBootGiftDefaults(); }
 
 void AdScript::UseNetworks(NetworkA& networkA, NetworkB& networkB, NetworkC& networkC) {
   networkA_ = &networkA;

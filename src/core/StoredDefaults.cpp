@@ -22,6 +22,8 @@ std::string FirstRunOwnership(AnimalType family) {
 }  // namespace
 
 void SetStoredDefaults() {
+  // One commit: a first start cut short leaves either every first-run value or none.
+  const Prefs::Transaction firstRun;
   WriteWhenAbsent(GameEnum::totalCoins, 0);
   for (AnimalType family : FamilyCodes::families) {
     WriteWhenAbsent(FamilyCodes::PurchasedKey(family), FirstRunOwnership(family));
@@ -32,6 +34,7 @@ void SetStoredDefaults() {
 }
 
 void SetBootGiftDefaults() {
+  const Prefs::Transaction firstRun;
   for (const std::string* key : {&GameEnumsData::isFbLike, &GameEnumsData::isShare, &GameEnumsData::isSubscribe}) {
     WriteWhenAbsent(*key, std::string("false"));
   }
