@@ -2,23 +2,12 @@
 // reader accepts must also start running: each of its commands is started once and its wait asked
 // once, and it may fail only as a script fails, never by crashing. One frame after each script takes
 // in what the commands queued.
-#include "menu/MenuAutomation.h"
-#include "platform/ads/AdNetworks.h"
-#include "platform/ads/AdsAutomation.h"
-#include "platform/analytics/AnalyticsAutomation.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/Script.h"
-#include "platform/input/InputAutomation.h"
-#include "platform/notify/NotificationsAutomation.h"
 #include "platform/object/Engine.h"
-#include "platform/os/DeviceAutomation.h"
-#include "platform/os/ToastsAutomation.h"
-#include "platform/render/RenderAutomation.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/Prefs.h"
-#include "platform/ui/UiAutomation.h"
-#include "promo/PromoAutomation.h"
-#include "race/RaceAutomation.h"
+#include "scenes/GameAutomation.h"
 
 #include <spdlog/spdlog.h>
 
@@ -38,17 +27,7 @@ struct Game {
   Game() {
     spdlog::set_level(spdlog::level::off);
     Prefs::Install(std::make_unique<MemoryKeyValueStore>());
-    AddUiAutomation(automation, engine);
-    AddMenuAutomation(automation, engine);
-    AddToastsAutomation(automation);
-    AddInputAutomation(automation, engine);
-    AddDeviceAutomation(automation, engine);
-    AddNotificationsAutomation(automation, engine);
-    AddRaceAutomation(automation, engine);
-    AddRenderAutomation(automation, engine);
-    AddAdsAutomation(automation, AdNetworks::Of(engine));
-    AddAnalyticsAutomation(automation);
-    AddPromoAutomation(automation);
+    AddGameAutomation(automation, engine);
   }
 
   Engine engine;

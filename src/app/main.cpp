@@ -7,31 +7,21 @@
 #include "app/RaceStart.h"
 #include "app/StartupScreenshot.h"
 #include "app/WindowLoop.h"
-#include "menu/MenuAutomation.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/AdNetworksSettingsFile.h"
-#include "platform/ads/AdsAutomation.h"
 #include "platform/analytics/Analytics.h"
-#include "platform/analytics/AnalyticsAutomation.h"
 #include "platform/analytics/FileAnalyticsSink.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/ScriptRunner.h"
-#include "platform/input/InputAutomation.h"
 #include "platform/log/Log.h"
-#include "platform/notify/NotificationsAutomation.h"
 #include "platform/object/Engine.h"
 #include "platform/os/DataFolder.h"
 #include "platform/os/Random.h"
-#include "platform/render/RenderAutomation.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "platform/os/Device.h"
-#include "platform/os/DeviceAutomation.h"
-#include "platform/os/ToastsAutomation.h"
-#include "platform/ui/UiAutomation.h"
-#include "promo/PromoAutomation.h"
-#include "race/RaceAutomation.h"
+#include "scenes/GameAutomation.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
@@ -135,18 +125,8 @@ int main(int argc, char** argv) {
   Engine engine;
   RegisterGameScenes(engine, content, assetsFolder);
   Automation automation(engine, std::cout);
-  AddUiAutomation(automation, engine);
-  AddMenuAutomation(automation, engine);
-  AddToastsAutomation(automation);
-  AddInputAutomation(automation, engine);
-  AddDeviceAutomation(automation, engine);
-  AddNotificationsAutomation(automation, engine);
-  AddRaceAutomation(automation, engine);
-  AddRenderAutomation(automation, engine);
   ConfigureAdNetworks(engine, assetsFolder, options.ads);
-  AddAdsAutomation(automation, AdNetworks::Of(engine));
-  AddAnalyticsAutomation(automation);
-  AddPromoAutomation(automation);
+  AddGameAutomation(automation, engine);
 
   std::string scriptName = "demo";
   const RunMode mode = options.offscreen  ? RunMode::Offscreen
