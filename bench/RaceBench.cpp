@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -96,16 +97,29 @@ void BM_RaceFrameSpread(benchmark::State& state) {
 }
 BENCHMARK(BM_RaceFrameSpread)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A whole race simulated headless, the scene build included; the counter is the race's game time.
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A whole race simulated headless, the scene build included; the counters are the race's game time
+// and the two parts of the work, the scene's build and the frames up to the result. The calls and
+// race sounds are made once in a process, so only the first race of a run pays for them.
 void BM_FullRace(benchmark::State& state) {
-  double simulated = 0;
+  double simulated = 0, building = 0, racing = 0;
   for (auto _ : state) {
+    const double start = WallSeconds();
     Engine engine;
     OpenRace(engine);
+    const double built = WallSeconds();
     while (!Decided() && engine.Time().Now() < 180.0) engine.RunFrame(kHeadlessFrameTicks);
+    racing += WallSeconds() - built;
+    building += built - start;
     simulated += engine.Time().Now();
   }
-  state.counters["simulatedSeconds"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+  const auto average = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
+  state.counters["simulatedSeconds"] = average(simulated);
+  state.counters["buildSeconds"] = average(building);
+  state.counters["framesSeconds"] = average(racing);
 }
 BENCHMARK(BM_FullRace)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio/Synth.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -14,53 +15,52 @@ constexpr double C2 = 65.41, G2 = 98.00, A2 = 110.00, F2 = 87.31;
 // A short plucked note: quick attack, no sustain to speak of.
 constexpr Adsr kPluck{0.005, 0.08, 0.3f, 0.05};
 constexpr Adsr kHit{0.002, 0.15, 0.2f, 0.2};
-}  // namespace
 
-AudioClipPtr RaceSoundClips::Named(AudioClip clip, const char* name) {
+AudioClipPtr Named(AudioClip clip, const char* name) {
   clip.SetName(name);
   return std::make_shared<const AudioClip>(std::move(clip));
 }
 
-AudioClip RaceSoundClips::Tune(std::initializer_list<double> frequencies, double seconds, Waveform waveform,
-                               float loudness) {
+// Notes one after another, each `seconds` long, from a table of frequencies.
+AudioClip Tune(std::initializer_list<double> frequencies, double seconds, Waveform waveform, float loudness) {
   std::vector<AudioClip> notes;
   for (double frequency : frequencies)
     notes.push_back(Synth::Envelope(Synth::Tone(frequency, seconds, waveform, loudness), kPluck));
   return Synth::Concat(notes);
 }
 
-AudioClipPtr RaceSoundClips::ButtonClick() {
+AudioClipPtr MakeButtonClick() {
   return Named(Synth::Envelope(Synth::Chirp(1800.0, 900.0, 0.04, Waveform::Square, 0.35f), {0.001, 0.02, 0.2f, 0.01}),
                "button_click");
 }
 
-AudioClipPtr RaceSoundClips::RotatorWhoosh() {
+AudioClipPtr MakeRotatorWhoosh() {
   // Noise softened into air, rising and falling as it passes.
   const AudioClip air = Synth::LowPass(Synth::Noise(0.45, 0.8f, 7), 1200.0);
   return Named(Synth::Envelope(air, {0.18, 0.1, 0.6f, 0.17}), "rotator_whoosh");
 }
 
-AudioClipPtr RaceSoundClips::Crash() {
+AudioClipPtr MakeCrash() {
   const AudioClip bang = Synth::Envelope(Synth::LowPass(Synth::Noise(0.6, 1.0f, 3), 2500.0), kHit);
   const AudioClip thud = Synth::Envelope(Synth::Chirp(140.0, 40.0, 0.5, Waveform::Sine, 0.9f), kHit);
   return Named(Synth::Gain(Synth::Mix(bang, thud), 0.8f), "crash");
 }
 
-AudioClipPtr RaceSoundClips::SecondCrash() {
+AudioClipPtr MakeSecondCrash() {
   // The animal landing: duller and lower than the hit.
   const AudioClip thump = Synth::Envelope(Synth::LowPass(Synth::Noise(0.4, 1.0f, 5), 600.0), kHit);
   return Named(Synth::Mix(thump, Synth::Envelope(Synth::Chirp(90.0, 35.0, 0.4, Waveform::Sine, 0.8f), kHit)),
                "crash_2");
 }
 
-AudioClipPtr RaceSoundClips::FinishLine() {
+AudioClipPtr MakeFinishLine() {
   // A referee's whistle: a high trill.
   const AudioClip trill = Synth::Mix(Synth::Tone(2800.0, 0.7, Waveform::Sine, 0.5f),
                                      Synth::Gain(Synth::LowPass(Synth::Noise(0.7, 1.0f, 11), 4000.0), 0.15f));
   return Named(Synth::Envelope(trill, {0.02, 0.05, 0.8f, 0.15}), "finish_line");
 }
 
-AudioClipPtr RaceSoundClips::Win() {
+AudioClipPtr MakeWin() {
   const AudioClip arpeggio = Tune({C4, E4, G4, C5, E5, G5}, 0.12, Waveform::Square, 0.3f);
   const AudioClip chord = Synth::Mix(Synth::Mix(Synth::Tone(C5, 0.8, Waveform::Triangle, 0.3f),
                                                 Synth::Tone(E5, 0.8, Waveform::Triangle, 0.25f)),
@@ -68,7 +68,7 @@ AudioClipPtr RaceSoundClips::Win() {
   return Named(Synth::Concat({arpeggio, Synth::Envelope(chord, {0.01, 0.2, 0.6f, 0.4})}), "win");
 }
 
-AudioClipPtr RaceSoundClips::Fail() {
+AudioClipPtr MakeFail() {
   // A falling minor line, ending low and long.
   const AudioClip line = Tune({G4, Eb4, D4}, 0.22, Waveform::Triangle, 0.45f);
   const AudioClip end =
@@ -76,7 +76,7 @@ AudioClipPtr RaceSoundClips::Fail() {
   return Named(Synth::Concat({line, end}), "fail");
 }
 
-AudioClipPtr RaceSoundClips::PlayAreaLoop() {
+AudioClipPtr MakePlayAreaLoop() {
   // Two bars of four beats at 120 beats a minute; each beat a bass note and a kick, with a hi-hat
   // between beats. Every part ends before its beat does, so the loop joins without a click.
   constexpr double kBeat = 0.5;
@@ -91,3 +91,29 @@ AudioClipPtr RaceSoundClips::PlayAreaLoop() {
   }
   return Named(Synth::Concat(beats), "play_area_loop");
 }
+
+// Made the first time a race asks and shared after that: the recipes never change, and every build
+// of the race scene would otherwise synthesise the same samples again.
+template <AudioClipPtr (*Make)()>
+AudioClipPtr Once() {
+  static const AudioClipPtr clip = Make();
+  return clip;
+}
+
+}  // namespace
+
+AudioClipPtr RaceSoundClips::ButtonClick() { return Once<&MakeButtonClick>(); }
+
+AudioClipPtr RaceSoundClips::RotatorWhoosh() { return Once<&MakeRotatorWhoosh>(); }
+
+AudioClipPtr RaceSoundClips::Crash() { return Once<&MakeCrash>(); }
+
+AudioClipPtr RaceSoundClips::SecondCrash() { return Once<&MakeSecondCrash>(); }
+
+AudioClipPtr RaceSoundClips::FinishLine() { return Once<&MakeFinishLine>(); }
+
+AudioClipPtr RaceSoundClips::Win() { return Once<&MakeWin>(); }
+
+AudioClipPtr RaceSoundClips::Fail() { return Once<&MakeFail>(); }
+
+AudioClipPtr RaceSoundClips::PlayAreaLoop() { return Once<&MakePlayAreaLoop>(); }

@@ -136,8 +136,12 @@ void SceneObject::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotati
 
 void SceneObject::CleanWorld() const {
   if (!worldDirty_) return;
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
-  local = glm::scale(local, localScale_);
+  // Translation times rotation times scale, put together column by column: the same numbers as the
+  // three matrix products, at a fraction of the work (every moved object pays this).
+  const glm::mat3 turn = glm::mat3_cast(localRotation_);
+  glm::mat4 local(1.0f);
+  for (int axis = 0; axis < 3; ++axis) local[axis] = glm::vec4(turn[axis] * localScale_[axis], 0.0f);
+  local[3] = glm::vec4(localPosition_, 1.0f);
   if (parent_) {
     parent_->CleanWorld();
     localToWorld_ = parent_->localToWorld_ * local;

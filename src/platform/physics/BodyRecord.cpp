@@ -55,7 +55,7 @@ glm::vec3 BodyRecord::VelocityAt(const btVector3& point) const {
   return stepStartVelocity_ + glm::cross(stepStartAngularVelocity_, ToGlm(point - stepStartCentre_));
 }
 
-void BodyRecord::Sync(const glm::vec3& gravity) {
+void BodyRecord::Sync(const glm::vec3& gravity, Bounds bounds) {
   RigidBody::Motion& motion = body_.motion_;
   const float mass = std::max(body_.mass, kLightest);
   const bool rebuild = shapeChanged_ || body_.isKinematic != kinematic_ || mass != mass_;
@@ -103,7 +103,7 @@ void BodyRecord::Sync(const glm::vec3& gravity) {
   for (const RigidBody::Explosion& explosion : motion.explosions) Explode(explosion);
   motion.explosions.clear();
   // Bullet refreshes bounds at the start of a step; a query between steps needs them now.
-  world_.updateSingleAabb(&body);
+  if (bounds == Bounds::Now) world_.updateSingleAabb(&body);
 
   stepStartCentre_ = body.getCenterOfMassPosition();
   stepStartVelocity_ = ToGlm(body.getLinearVelocity());

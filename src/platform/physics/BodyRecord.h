@@ -42,7 +42,7 @@ public:
   glm::vec3 VelocityAt(const btVector3& point) const;
 
   // Before a step or a query: settings, shape, pose, velocities and explosions into Bullet.
-  void Sync(const glm::vec3& gravity);
+  void Sync(const glm::vec3& gravity, Bounds bounds);
   // After a step: the pose and velocities out of Bullet, as the body's mode says.
   void WriteBack();
 

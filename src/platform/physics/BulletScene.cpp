@@ -56,7 +56,7 @@ void BulletScene::Remove(Collider& collider) {
 }
 
 std::vector<PhysicsBegin> BulletScene::Step(float seconds) {
-  Sync();
+  Sync(Bounds::AtStep);
   world_.stepSimulation(seconds, 0, seconds);
   for (const auto& body : bodies_) body->WriteBack();
   return contacts_.Update(dispatcher_);
@@ -64,16 +64,16 @@ std::vector<PhysicsBegin> BulletScene::Step(float seconds) {
 
 std::vector<SphereCastHit> BulletScene::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                                       float maxDistance, LayerMask layerMask, QueryTriggers triggers) {
-  Sync();
+  Sync(Bounds::Now);
   return SphereSweep(layerMask, triggers).Run(world_, origin, radius, direction, maxDistance);
 }
 
-void BulletScene::Sync() {
+void BulletScene::Sync(Bounds bounds) {
   // Colliders first: they tell each rigid body what it is made of before the body is placed.
   // A collider whose object has not moved and whose settings stand is as the last sync left it.
   for (const auto& collider : colliders_)
-    if (!collider->Unchanged(bodiesVersion_)) collider->Sync(OwnerOf(collider->Component().Object()), bodiesVersion_);
-  for (const auto& body : bodies_) body->Sync(gravity);
+    if (!collider->Unchanged(bodiesVersion_)) collider->Sync(OwnerOf(collider->Component().Object()), bodiesVersion_, bounds);
+  for (const auto& body : bodies_) body->Sync(gravity, bounds);
 }
 
 BodyRecord* BulletScene::OwnerOf(const SceneObject& object) const {

@@ -48,8 +48,9 @@ private:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
   };
 
-  // Brings Bullet up to date with the scene: who moves with whom, shapes, settings, poses.
-  void Sync();
+  // Brings Bullet up to date with the scene: who moves with whom, shapes, settings, poses. A step
+  // refreshes the bounds of everything that moves itself; a query needs them at once (`Bounds::Now`).
+  void Sync(Bounds bounds);
   BodyRecord* OwnerOf(const SceneObject& object) const;
 
   // Bullet's world last, so that it goes first.

@@ -37,17 +37,17 @@ glm::vec3 ColliderRecord::VelocityAt(const btVector3& point) const {
 bool ColliderRecord::Unchanged(std::uint64_t bodiesVersion) const {
   const SceneObject& object = collider_.Object();
   return synced_ && object.WorldVersion() == seenWorldVersion_ && bodiesVersion == seenBodiesVersion_ &&
-         collider_.centre == seenCentre_ && collider_.isTrigger == trigger_ &&
-         collider_.Shape(object.LossyScale()) == shape_;
+         collider_.centre == seenCentre_ && collider_.isTrigger == trigger_ && collider_.Shape(seenScale_) == shape_;
 }
 
-void ColliderRecord::Sync(BodyRecord* owner, std::uint64_t bodiesVersion) {
+void ColliderRecord::Sync(BodyRecord* owner, std::uint64_t bodiesVersion, Bounds bounds) {
   const SceneObject& object = collider_.Object();
   synced_ = true;
   seenWorldVersion_ = object.WorldVersion();
   seenBodiesVersion_ = bodiesVersion;
   seenCentre_ = collider_.centre;
-  const ColliderShape shape = collider_.Shape(object.LossyScale());
+  seenScale_ = object.LossyScale();
+  const ColliderShape shape = collider_.Shape(seenScale_);
   const bool trigger = collider_.isTrigger;
   const bool wasInCompound = InCompound();
   const bool inCompound = owner && !trigger;
@@ -77,7 +77,7 @@ void ColliderRecord::Sync(BodyRecord* owner, std::uint64_t bodiesVersion) {
     pose_ = pose;
     Rebuild();
   } else if (pose != pose_) {
-    Move(pose);
+    Move(pose, bounds);
   }
 }
 
@@ -100,7 +100,7 @@ void ColliderRecord::Rebuild() {
   world_.addRigidBody(object_.get());
 }
 
-void ColliderRecord::Move(const Placement& pose) {
+void ColliderRecord::Move(const Placement& pose, Bounds bounds) {
   if (!moving_) {
     moving_ = true;
     // Bullet keeps static and moving bodies apart; it learns of the change only when re-added.
@@ -111,7 +111,7 @@ void ColliderRecord::Move(const Placement& pose) {
   pose_ = pose;
   // The interpolation pose stays where it was: Bullet measures this step's velocity from the move.
   object_->setWorldTransform(ToBullet(pose.position, pose.rotation));
-  world_.updateSingleAabb(object_.get());
+  if (bounds == Bounds::Now) world_.updateSingleAabb(object_.get());
 }
 
 void ColliderRecord::DropObject() {

@@ -16,6 +16,10 @@
 #include <cstdint>
 #include <memory>
 
+// When a moved Bullet object's bounds are worked out: by Bullet at the start of the step about to be
+// taken (every object that moves itself is active, and Bullet refreshes those), or at once for a query.
+enum class Bounds { AtStep, Now };
+
 class BodyRecord;
 class Collider;
 
@@ -46,13 +50,13 @@ public:
   // pose and scale, the collider's settings, and (by `bodiesVersion`) the world's rigid bodies.
   bool Unchanged(std::uint64_t bodiesVersion) const;
   // Brings the record up to date with the scene; `owner` is the rigid body it now moves with, if any.
-  void Sync(BodyRecord* owner, std::uint64_t bodiesVersion);
+  void Sync(BodyRecord* owner, std::uint64_t bodiesVersion, Bounds bounds);
   // Its rigid body has left the world.
   void LoseOwner();
 
 private:
   void Rebuild();
-  void Move(const Placement& pose);
+  void Move(const Placement& pose, Bounds bounds);
   void DropObject();
 
   Collider& collider_;
@@ -69,6 +73,7 @@ private:
   std::uint64_t seenWorldVersion_ = 0;
   std::uint64_t seenBodiesVersion_ = 0;
   glm::vec3 seenCentre_{0.0f};
+  glm::vec3 seenScale_{1.0f};  // stands while the world version does
   std::unique_ptr<btConvexShape> bulletShape_;
   std::unique_ptr<btRigidBody> object_;
 };

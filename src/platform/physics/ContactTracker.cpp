@@ -6,12 +6,12 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
-#include <unordered_map>
-
 std::vector<PhysicsBegin> ContactTracker::Update(btDispatcher& dispatcher) {
   // Every pair with a manifold point this step, touching or not, in the order Bullet holds them.
-  std::vector<PhysicsBegin> seen;
-  std::unordered_map<Pair, std::size_t, PairHash> indexOf;
+  std::vector<PhysicsBegin>& seen = seen_;
+  std::unordered_map<Pair, std::size_t, PairHash>& indexOf = indexOf_;
+  seen.clear();
+  indexOf.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
@@ -46,7 +46,8 @@ std::vector<PhysicsBegin> ContactTracker::Update(btDispatcher& dispatcher) {
   }
 
   std::vector<PhysicsBegin> begins;
-  std::unordered_set<Pair, PairHash> inTouch;
+  std::unordered_set<Pair, PairHash>& inTouch = stillInTouch_;
+  inTouch.clear();
   for (PhysicsBegin& pair : seen) {
     const Pair key = Key(pair.a.collider, pair.b.collider);
     if (inTouch_.contains(key)) {
@@ -56,7 +57,7 @@ std::vector<PhysicsBegin> ContactTracker::Update(btDispatcher& dispatcher) {
       begins.push_back(std::move(pair));
     }
   }
-  inTouch_ = std::move(inTouch);
+  inTouch_.swap(inTouch);
   return begins;
 }
 

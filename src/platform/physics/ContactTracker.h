@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -37,4 +38,8 @@ private:
   static Pair Key(const Collider* a, const Collider* b) { return a < b ? Pair{a, b} : Pair{b, a}; }
 
   std::unordered_set<Pair, PairHash> inTouch_;
+  // Working tables of `Update`, kept between steps so that their room is not made anew each step.
+  std::vector<PhysicsBegin> seen_;
+  std::unordered_map<Pair, std::size_t, PairHash> indexOf_;
+  std::unordered_set<Pair, PairHash> stillInTouch_;
 };

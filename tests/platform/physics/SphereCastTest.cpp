@@ -72,6 +72,20 @@ TEST_F(PhysicsFixture, ProbeSeesObstaclesWhereTheyAreNowAndSkipsDisabledOnes) {
   EXPECT_TRUE(World().SphereCastAll({0, 0, 0}, 2, {0, 0, 1}, 5, kObstacles).empty());
 }
 
+TEST_F(PhysicsFixture, ProbeSeesAnObstacleMovedBeforeTheLastStepWhereThatStepLeftIt) {
+  // Moves taken into a step have their bounds worked out by the step itself, not at the move.
+  SceneObject* hammer = MakeBox("Hammer", {0, 0, 20}, {4, 4, 1}, kObstacle);
+  Step();
+  for (const float z : {12.0f, 4.0f}) {
+    hammer->SetPosition({0, 0, z});
+    Step();
+  }
+  EXPECT_EQ(World().SphereCastAll({0, 0, 0}, 2, {0, 0, 1}, 5, kObstacles).size(), 1u)
+      << "expected the probe to see the hammer where the last step left it";
+  EXPECT_TRUE(World().SphereCastAll({0, 0, 12}, 2, {0, 0, 1}, 5, kObstacles).empty())
+      << "expected nothing left where the hammer was a step before";
+}
+
 TEST_F(PhysicsFixture, ProbeNamesEachColliderOfARigidBody) {
   SceneObject* rotator = engine.CreateObject("Rotator");
   rotator->layer = kObstacle;

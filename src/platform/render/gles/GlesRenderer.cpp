@@ -14,6 +14,18 @@
 
 #include <spdlog/spdlog.h>
 
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
 struct GlesRenderer::Passes {
   explicit Passes(const std::vector<std::filesystem::path>& fontFiles)
       : font(FontFace::LoadFirst(fontFiles)), ui(font.get()) {}
@@ -27,8 +39,11 @@ struct GlesRenderer::Passes {
   FadePass fade;
 };
 
-GlesRenderer::GlesRenderer(Engine& engine, const std::vector<std::filesystem::path>& fontFiles)
-    : engine_(engine), passes_(std::make_unique<Passes>(fontFiles)) {}
+GlesRenderer::GlesRenderer(Engine& engine, const std::vector<std::filesystem::path>& fontFiles) : engine_(engine) {
+  const Clock::time_point start = Clock::now();
+  passes_ = std::make_unique<Passes>(fontFiles);
+  spdlog::debug("Renderer ready (font read, shaders built) in {:.1f} ms", MillisecondsSince(start));
+}
 
 GlesRenderer::~GlesRenderer() = default;
 
@@ -37,6 +52,7 @@ std::vector<std::filesystem::path> GlesRenderer::FontFiles(const std::filesystem
 }
 
 void GlesRenderer::Draw(const FrameDescription& frame) {
+  const Clock::time_point start = Clock::now();
   UiSystem& ui = UiSystem::Of(engine_);
   const glm::ivec2 size = glm::max(glm::ivec2(glm::round(ui.ScreenSize())), glm::ivec2(1));
   passes_->target.Bind(size);
@@ -56,6 +72,11 @@ void GlesRenderer::Draw(const FrameDescription& frame) {
   const ScreenFader& fader = engine_.Facility<ScreenFader>();
   passes_->fade.Draw(fader.Colour(), fader.Opacity());
   passes_->target.Present();
+  if (!drawn_) {
+    // The start-up's last phase: GL works behind the calls, so the first frame is timed to its end.
+    glFinish();
+    spdlog::debug("First frame drawn in {:.1f} ms", MillisecondsSince(start));
+  }
   drawn_ = true;
 }
 
