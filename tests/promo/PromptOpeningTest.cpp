@@ -5,6 +5,8 @@
 #include "core/AnimalType.h"
 #include "core/GameEnumsData.h"
 
+#include <functional>
+
 namespace {
 
 using PromptOpeningTest = PromoFixture;
@@ -37,9 +39,9 @@ TEST_F(PromptOpeningTest, APromptOpensOnlyWhileNotActedOnAndOnline) {
                    std::to_string(static_cast<int>(c.reachability)));
       prompt.setDone(c.done);
       Device::SetInternetReachability(c.reachability);
-      (ads->*prompt.show)();
+      std::invoke(prompt.show, *ads);
       RunFrames(1);
-      EXPECT_EQ(Shown(ads->*prompt.popup), c.opens);
+      EXPECT_EQ(Shown(std::invoke(prompt.popup, *ads)), c.opens);
       ads->CloseAllPopUps();
     }
   }
