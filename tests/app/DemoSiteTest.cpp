@@ -1,25 +1,18 @@
 // The game pointed at the demo remote site that ships in assets/remote: the document and its six
 // pictures arrive, the menus open with the menu advertisement showing the downloaded picture, and
 // its close button takes it away.
+#include "app/FileBytes.h"
+#include "app/GameDataCopy.h"
 #include "app/ProgramRun.h"
 #include "support/TestHttpServer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 const std::filesystem::path kAssets = std::filesystem::path(AR_SOURCE_DIR) / "assets";
-const std::string kDemoSiteAddress = "http://127.0.0.1:8765/";
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -31,17 +24,14 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 class DemoSiteTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    const std::string address = server.Url("/");
     for (const auto& entry : std::filesystem::directory_iterator(kAssets / "remote")) {
       const std::string name = entry.path().filename().string();
-      if (entry.path().extension() == ".png") server.Serve("/" + name, ReadAll(entry.path()), 200, "image/png");
+      if (entry.path().extension() == ".png") server.Serve("/" + name, FileBytes(entry.path()), 200, "image/png");
     }
-    server.Serve("/AdsetupXML.xml", Replaced(ReadAll(kAssets / "remote" / "AdsetupXML.xml"), kDemoSiteAddress, address),
+    server.Serve("/AdsetupXML.xml",
+                 Replaced(FileBytes(kAssets / "remote" / "AdsetupXML.xml"), "http://127.0.0.1:8765/", server.Url("/")),
                  200, "text/xml");
-    std::filesystem::copy(kAssets, folder.File("assets"), std::filesystem::copy_options::recursive);
-    const auto settings = folder.Path() / "assets" / "settings.json";
-    const std::string text = Replaced(ReadAll(settings), kDemoSiteAddress, address);
-    std::ofstream(settings, std::ios::trunc) << text;
+    data.SetRemoteConfigUrl(server.Url("/AdsetupXML.xml"));
   }
 
   ProgramOutcome Run(const std::string& script) {
@@ -51,6 +41,7 @@ protected:
 
   TestHttpServer server;
   TempFolder folder;
+  const GameDataCopy data{folder.Path() / "assets"};
 };
 
 TEST_F(DemoSiteTest, MenuAdvertisementShowsTheDownloadedPictureAndEveryPictureArrives) {
@@ -78,9 +69,7 @@ TEST_F(DemoSiteTest, MenuAdvertisementShowsTheDownloadedPictureAndEveryPictureAr
 }
 
 TEST_F(DemoSiteTest, WithoutTheSiteTheMenusOpenWithoutAnAdvertisement) {
-  std::filesystem::path settings = folder.Path() / "assets" / "settings.json";
-  const std::string text = Replaced(ReadAll(settings), server.Url("/AdsetupXML.xml"), server.Url("/missing.xml"));
-  std::ofstream(settings, std::ios::trunc) << text;
+  data.SetRemoteConfigUrl(server.Url("/missing.xml"));
   const ProgramOutcome run = Run(
       "click AcceptPrivacyButton\n"
       "wait 8\n"

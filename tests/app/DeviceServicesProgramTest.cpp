@@ -1,5 +1,7 @@
 // The device services as a script drives them in the program: reminders on pause and resume, the back
 // key and the network.
+#include "app/FileBytes.h"
+#include "app/GameDataCopy.h"
 #include "app/ProgramRun.h"
 #include "support/TestHttpServer.h"
 
@@ -7,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -62,16 +63,10 @@ TEST(DeviceServicesProgramTest, PauseLeavesFiveRemindersThatOutliveTheRunAndResu
 // the exit page (which freezes the game) only while the device is online.
 TEST(DeviceServicesProgramTest, OfflineTheBackKeyDoesNothing) {
   TestHttpServer server;
-  std::ifstream document(kAssets / "remote" / "AdsetupXML.xml", std::ios::binary);
-  std::ostringstream text;
-  text << document.rdbuf();
-  server.Serve("/AdsetupXML.xml", text.str(), 200, "text/xml");
+  server.Serve("/AdsetupXML.xml", FileBytes(kAssets / "remote" / "AdsetupXML.xml"), 200, "text/xml");
   TempFolder folder;
-  std::filesystem::copy(kAssets, folder.File("assets"), std::filesystem::copy_options::recursive);
-  const std::filesystem::path settingsFile = folder.Path() / "assets" / "settings.json";
-  nlohmann::json settings = nlohmann::json::parse(std::ifstream(settingsFile));
-  settings["remoteConfigUrl"] = server.Url("/AdsetupXML.xml");
-  std::ofstream(settingsFile, std::ios::trunc) << settings.dump(2);
+  const GameDataCopy data{folder.Path() / "assets"};
+  data.SetRemoteConfigUrl(server.Url("/AdsetupXML.xml"));
 
   const ProgramOutcome run = RunProgram("--headless --data-dir " + folder.File("data") + " --assets " +
                                         folder.File("assets") + " --script " +

@@ -1,5 +1,7 @@
 // The resume after a crash, paid by a rewarded video, in the program as shipped: the networks of
 // assets/settings.json, whose videos last as long as the resume's 2-s window of game time or longer.
+#include "app/FileBytes.h"
+#include "app/GameDataCopy.h"
 #include "app/ProgramRun.h"
 #include "support/TestHttpServer.h"
 
@@ -7,8 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -16,18 +16,12 @@ const std::filesystem::path kAssets = std::filesystem::path(AR_SOURCE_DIR) / "as
 
 TEST(ResumeVideoProgramTest, AVideoLongerThanTheWindowPaysTheResumeWhileTheGameWaitsBehindIt) {
   TestHttpServer server;
-  std::ifstream document(kAssets / "remote" / "AdsetupXML.xml", std::ios::binary);
-  std::ostringstream text;
-  text << document.rdbuf();
-  server.Serve("/AdsetupXML.xml", text.str(), 200, "text/xml");
+  server.Serve("/AdsetupXML.xml", FileBytes(kAssets / "remote" / "AdsetupXML.xml"), 200, "text/xml");
   TempFolder folder;
-  std::filesystem::copy(kAssets, folder.File("assets"), std::filesystem::copy_options::recursive);
-  const std::filesystem::path settingsFile = folder.Path() / "assets" / "settings.json";
-  nlohmann::json settings = nlohmann::json::parse(std::ifstream(settingsFile));
-  ASSERT_GE(settings["adNetworks"]["NetworkB"]["watch"].get<double>(), 2.0)
+  const GameDataCopy data{folder.Path() / "assets"};
+  ASSERT_GE(data.Read("settings.json")["adNetworks"]["NetworkB"]["watch"].get<double>(), 2.0)
       << "expected the shipped videos to last the whole resume window";
-  settings["remoteConfigUrl"] = server.Url("/AdsetupXML.xml");
-  std::ofstream(settingsFile, std::ios::trunc) << settings.dump(2);
+  data.SetRemoteConfigUrl(server.Url("/AdsetupXML.xml"));
 
   const ProgramOutcome run = RunProgram("--headless --data-dir " + folder.File("data") + " --assets " +
                                         folder.File("assets") + " --script " +
