@@ -3,6 +3,7 @@
 // and analytics client, with every per-run counter back at its launch value.
 #include "ads/ScriptedNetworks.h"
 #include "ads/AdScript.h"
+#include "ads/FreshLaunch.h"
 #include "ads/SuccessEvents.h"
 #include "ads/ToastMessage.h"
 #include "core/GameEnumsData.h"
@@ -23,17 +24,7 @@
 class MediatorFixture : public EngineFixture {
 protected:
   void SetUp() override {
-    Prefs::Install(std::make_unique<MemoryKeyValueStore>());
-    Analytics::Install(nullptr);
-    Device::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-    AdScript::isNetworkAInterstitialAdLoaded = false;
-    AdScript::isNetworkCAdLoaded = false;
-    AdScript::shownNetworkCAlterToNetworkB = false;
-    GameEnumsData::showAdFromIndex = 1;
-    GameEnumsData::adsOrder = 0;
-    GameEnumsData::rewardedAdsOrder = 0;
-    GameEnumsData::internalAdsOrder = 0;
-    GameController::isResumeVideoClick = false;
+    ResetAdLayerForFreshLaunch();
 
     // The reader stays inactive: the test writes its values instead of a download.
     reader = engine.CreateObject("reader", nullptr, false)->AddComponent<ZorvoXMLReader>();

@@ -1,22 +1,17 @@
 #include "ads/simulation/SessionRun.h"
 
+#include "ads/FreshLaunch.h"
 #include "ads/SuccessEvents.h"
 #include "ads/ToastMessage.h"
 #include "ads/simulation/ResumeWatch.h"
 #include "ads/simulation/WaterfallSimulation.h"
-#include "core/GameEnumsData.h"
 #include "platform/ads/AdNetworks.h"
-#include "platform/analytics/Analytics.h"
 #include "platform/object/DontDestroyOnLoad.h"
 #include "platform/object/SceneObject.h"
-#include "platform/os/Device.h"
 #include "platform/os/Toasts.h"
-#include "platform/store/MemoryKeyValueStore.h"
-#include "platform/store/Prefs.h"
 #include "promo/ZorvoXMLReader.h"
 #include "race/GameController.h"
 
-#include <memory>
 
 namespace {
 // The game's own delays, in seconds of game time.
@@ -41,26 +36,11 @@ constexpr int kLevelsBetweenMenus = 5;
 constexpr double kInHouseClosedAfter = 2.5;
 // At the end, long enough for the last slot's in-house popup to open.
 constexpr double kSettle = 3.0;
-
-// A fresh launch: every run-wide value as the game starts it.
-void ResetRunWideState() {
-  Prefs::Install(std::make_unique<MemoryKeyValueStore>());
-  Analytics::Install(nullptr);
-  Device::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-  AdScript::isNetworkAInterstitialAdLoaded = false;
-  AdScript::isNetworkCAdLoaded = false;
-  AdScript::shownNetworkCAlterToNetworkB = false;
-  GameEnumsData::showAdFromIndex = 1;
-  GameEnumsData::adsOrder = 0;
-  GameEnumsData::rewardedAdsOrder = 0;
-  GameEnumsData::internalAdsOrder = 0;
-  GameController::isResumeVideoClick = false;
-}
 }  // namespace
 
 SessionRun::SessionRun(const WaterfallConfig& config, std::uint32_t fillSeed)
     : config_(config), networks_(AdNetworks::Of(engine_)) {
-  ResetRunWideState();
+  ResetAdLayerForFreshLaunch();
   networks_.Configure(config.networks);
   networks_.SeedFills(fillSeed);
 
