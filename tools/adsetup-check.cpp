@@ -3,29 +3,12 @@
 // start-up. A URL is fetched with the game's own limits (connect 10 s, whole transfer 20 s, 1 MiB).
 // Exit status: 0 when every row was read, 1 when reading stopped or the download failed, 2 for bad
 // arguments or an unreadable file.
-#include "platform/http/HttpRequest.h"
-#include "promo/AdsetupLimits.h"
 #include "promo/AdsetupReport.h"
+#include "promo/AdsetupSource.h"
 
-#include <chrono>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
-#include <thread>
-
-namespace {
-
-bool IsAddress(const std::string& source) { return source.starts_with("http://") || source.starts_with("https://"); }
-
-AdsetupReport Download(const std::string& url) {
-  const HttpRequest request = HttpRequest::Get(url, kAdsetupDocumentLimits);
-  while (!request.Done()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  if (!request.Succeeded()) return AdsetupReport::OfFailedDownload(request.Error());
-  return AdsetupReport::OfText(request.Body());
-}
-
-}  // namespace
+#include <utility>
 
 int main(int argc, char** argv) {
   if (argc != 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
@@ -35,20 +18,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string source = argv[1];
-  std::optional<AdsetupReport> report;
-  if (IsAddress(source)) {
-    report = Download(source);
-  } else {
-    std::ifstream file(source, std::ios::binary);
-    if (!file) {
-      std::cerr << "adsetup-check: cannot read '" << source << "'\n";
-      return 2;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    report = AdsetupReport::OfText(text.str());
+  AdsetupSourceRead read = ReadAdsetupSource(source);
+  if (!read.report && read.downloadError.empty()) {
+    std::cerr << "adsetup-check: " << read.error << "\n";
+    return 2;
   }
-  std::cout << "Remote configuration from " << source << "\n\n" << report->Text();
-  const bool complete = report->Outcome().lastRowRead == 29 && !report->Outcome().fault;
+  // A failed download is a finding, not a usage error: the game starts without the document then.
+  const AdsetupReport report = read.report ? std::move(*read.report) : AdsetupReport::OfFailedDownload(read.downloadError);
+  std::cout << "Remote configuration from " << source << "\n\n" << report.Text();
+  const bool complete = report.Outcome().lastRowRead == 29 && !report.Outcome().fault;
   return complete ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 // simulated ad networks with a remote configuration document, and reports which source served each
 // interstitial slot and each rewarded request. See Usage() for the options.
 #include "ads/AdScriptSettings.h"
-#include "ads/simulation/AdsetupSource.h"
+#include "promo/AdsetupSource.h"
 #include "ads/simulation/WaterfallSimulation.h"
 #include "platform/ads/AdNetworksSettingsFile.h"
 #include "platform/ads/AdsOption.h"

@@ -1,4 +1,4 @@
-#include "ads/simulation/AdsetupSource.h"
+#include "promo/AdsetupSource.h"
 
 #include "platform/http/HttpRequest.h"
 #include "promo/AdsetupLimits.h"
@@ -18,12 +18,13 @@ AdsetupSourceRead ReadAdsetupSource(const std::string& source) {
   if (IsAddress(source)) {
     const HttpRequest request = HttpRequest::Get(source, kAdsetupDocumentLimits);
     while (!request.Done()) std::this_thread::sleep_for(kPollEvery);
-    if (!request.Succeeded()) return {std::nullopt, "the download of '" + source + "' failed: " + request.Error()};
-    return {AdsetupReport::OfText(request.Body()), {}};
+    if (!request.Succeeded())
+      return {std::nullopt, "the download of '" + source + "' failed: " + request.Error(), request.Error()};
+    return {AdsetupReport::OfText(request.Body()), {}, {}};
   }
   std::ifstream file(source, std::ios::binary);
-  if (!file) return {std::nullopt, "cannot read '" + source + "'"};
+  if (!file) return {std::nullopt, "cannot read '" + source + "'", {}};
   std::ostringstream text;
   text << file.rdbuf();
-  return {AdsetupReport::OfText(text.str()), {}};
+  return {AdsetupReport::OfText(text.str()), {}, {}};
 }

@@ -11,6 +11,8 @@ struct AdsetupSourceRead {
   // download failed).
   std::optional<AdsetupReport> report;
   std::string error;
+  // When an address could not be fetched: the download's own error, as the game would meet it.
+  std::string downloadError;
 };
 
 AdsetupSourceRead ReadAdsetupSource(const std::string& source);
