@@ -52,6 +52,18 @@ std::string LevelsText(const std::vector<float>& levels) {
   return text;
 }
 
+// The pause after an interstitial slot lasts the mediator's timer, and at least 1 s. The timer takes
+// adDelay at the mediator's first frame, before any document is read, so it starts at 0; it holds
+// adDelay from the first NetworkA request on (a race start whose ads-order entry is 0; before the
+// first pause the cursor is at the first entry) and after every pause.
+std::string PauseText(int adDelay, const std::vector<float>& order) {
+  if (adDelay <= 1) return "at least 1 s apart";
+  if (!order.empty() && order.front() == 0.0f) return fmt::format("at least {} s apart", adDelay);
+  return fmt::format("at least {} s apart, except that the run's first pause lasts 1 s (the ads order does not "
+                     "start with NetworkA, whose first request sets the pause)",
+                     adDelay);
+}
+
 }  // namespace
 
 AdsetupReport AdsetupReport::OfText(std::string_view text) {
@@ -137,10 +149,8 @@ std::string AdsetupReport::StartUpText() const {
           ? fmt::format("  - show nothing in the first {} of a run (showAdFromIndex {})\n",
                         threshold == 2 ? std::string("ad slot") : fmt::format("{} ad slots", threshold - 1), threshold)
           : fmt::format("  - skip no ad slot (showAdFromIndex \"{}\")\n", v.showAdFromIndex);
-  text += fmt::format(
-      "  - try an interstitial {} s after a level-complete page and {} s after a level-fail page, "
-      "at least {} s apart\n",
-      v.LC_delay, v.LF_Delay, adDelay_.value_or(0));
+  text += fmt::format("  - try an interstitial {} s after a level-complete page and {} s after a level-fail page, {}\n",
+                      v.LC_delay, v.LF_Delay, PauseText(adDelay_.value_or(0), v.adsOrderData));
   text += fmt::format("  - interstitial sources, ad slot by ad slot: {}\n", OrderText(v.adsOrderData, 4, true));
   text +=
       fmt::format("  - rewarded-video sources, request by request: {}\n", OrderText(v.rewardedAdsOrderData, 3, false));

@@ -53,6 +53,28 @@ TEST(AdsetupReportTest, TheStartUpFollowsTheValuesThatDecideIt) {
   EXPECT_THAT(ReportOf(AdsetupDocumentText()), HasSubstr("show nothing in the first 2 ad slots of a run"));
 }
 
+TEST(AdsetupReportTest, ThePauseBetweenInterstitialsIsAtLeastOneSecondAndShortFirstWithoutANetworkAStart) {
+  struct PauseCase {
+    const char* adDelay;
+    const char* adsOrder;
+    const char* expected;
+  };
+  const PauseCase cases[] = {
+      {"25", "0_1_2_3", "after a level-fail page, at least 25 s apart\n"},
+      {"25", "1_1_0_2",
+       "at least 25 s apart, except that the run's first pause lasts 1 s (the ads order does not start with "
+       "NetworkA"},
+      {"0", "1_1_0_2", "after a level-fail page, at least 1 s apart\n"},
+  };
+  for (const PauseCase& c : cases) {
+    SCOPED_TRACE(std::string(c.adDelay) + " s, order " + c.adsOrder);
+    EXPECT_THAT(ReportOf(AdsetupDocumentText()
+                             .Set("AdId_Details", "adDelay", c.adDelay)
+                             .Set("AdsOrder", "AdsOrderValue", c.adsOrder)),
+                HasSubstr(c.expected));
+  }
+}
+
 TEST(AdsetupReportTest, LevelEntriesBeyondAWholeLevelNumberMatchNoLevel) {
   const std::string report = ReportOf(AdsetupDocumentText()
                                           .Set("RateUs", "RateLevelNum", "3000000000_-2147483648_1.5")
