@@ -9,8 +9,9 @@
 #include <spdlog/spdlog.h>
 
 namespace {
-constexpr glm::vec4 kHiddenCrack{1.0f, 1.0f, 1.0f, 0.0f};
-constexpr glm::vec4 kShownCrack{1.0f, 1.0f, 1.0f, 0.6f};
+// A crack is drawn untinted (white) in its own colour; only its see-through changes.
+constexpr float kHiddenCrackAlpha = 0.0f;
+constexpr float kShownCrackAlpha = 0.6f;
 }  // namespace
 
 void ObstacleController::OnCreate() {
@@ -39,7 +40,7 @@ bool ObstacleController::HasCracks() const {
 void ObstacleController::MakeAlphaZero() {
   if (!HasCracks()) return;
   for (const Ref<MeshRenderer>& crack : cracks)
-    if (crack) crack->material.baseColor = kHiddenCrack;
+    if (crack) crack->material.baseColor.a = kHiddenCrackAlpha;
 }
 
 void ObstacleController::MakeAlphaOne() {
@@ -50,7 +51,7 @@ void ObstacleController::MakeAlphaOne() {
 Sequence ObstacleController::ShowCracks() {
   // The array is read as each crack's turn comes, as the scene may change it meanwhile.
   for (std::size_t i = 0; i < cracks.size(); ++i) {
-    if (MeshRenderer* crack = cracks[i].Get()) crack->material.baseColor = kShownCrack;
+    if (MeshRenderer* crack = cracks[i].Get()) crack->material.baseColor.a = kShownCrackAlpha;
     else spdlog::debug("ObstacleController on '{}': crack {} is missing", Object().name, i);
     co_await NextFrame();
   }

@@ -32,10 +32,11 @@ protected:
     return controller;
   }
 
+  // Shown cracks keep their own colour untinted, at alpha 0.6.
   static int Shown(const ObstacleController* controller) {
     int shown = 0;
     for (const auto& crack : controller->cracks)
-      if (crack->material.baseColor == glm::vec4(1.0f, 1.0f, 1.0f, 0.6f)) ++shown;
+      if (crack->material.baseColor == glm::vec4(0.2f, 0.3f, 0.4f, 0.6f)) ++shown;
     return shown;
   }
 };
