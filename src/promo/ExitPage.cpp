@@ -4,7 +4,8 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/object/Engine.h"
 #include "platform/os/Device.h"
-#include "promo/ZorvoXMLReader.h"
+#include "promo/AdsetupValues.h"
+#include "promo/PromoLink.h"
 
 #include <spdlog/spdlog.h>
 
@@ -42,11 +43,8 @@ void ExitPage::MoreGamesLink() {
 }
 
 void ExitPage::ExitGameLink() {
-  const ZorvoXMLReader* reader = ZorvoXMLReader::mee.Get();
-  if (!reader) {
-    spdlog::warn("Exit page: the exit advertisement tapped with no configuration");
-    return;
-  }
-  Device::OpenURL(reader->ExitAdImageLink);
-  Analytics::NewProgressionEvent(ProgressionStatus::Fail, "ExitAdClicked" + GetEngine().ActiveSceneName());
+  // Fail, where the more-games taps report Start.
+  static constexpr PromoLink kExitAd{"ExitGameLink", &AdsetupValues::ExitAdImageLink, "ExitAdClicked",
+                                     ProgressionStatus::Fail};
+  kExitAd.Follow(GetEngine());
 }

@@ -2,8 +2,8 @@
 
 #include "platform/object/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "promo/PromoConfig.h"
 #include "promo/PromoLink.h"
-#include "promo/ZorvoXMLReader.h"
 
 namespace {
 const PromoLink kIconLinks[] = {
@@ -13,12 +13,11 @@ const PromoLink kIconLinks[] = {
 }  // namespace
 
 void MoreGamesIcon::OnCreate() {
-  const ZorvoXMLReader* reader = ZorvoXMLReader::mee.Get();
   // Hidden, but still the latest bar, with whatever pictures there are.
-  if (!reader || reader->moreGamesIconsActive == 0) Object().SetActive(false);
+  if (PromoConfig::Values().moreGamesIconsActive == 0) Object().SetActive(false);
   instance = this;
-  if (Image* icon = mgIconImg_1.Get()) icon->sprite = reader ? reader->moreGamesIcon1Sprite : nullptr;
-  if (Image* icon = mgIconImg_2.Get()) icon->sprite = reader ? reader->moreGamescon2Sprite : nullptr;
+  if (Image* icon = mgIconImg_1.Get()) icon->sprite = PromoConfig::Picture(&ZorvoXMLReader::moreGamesIcon1Sprite);
+  if (Image* icon = mgIconImg_2.Get()) icon->sprite = PromoConfig::Picture(&ZorvoXMLReader::moreGamescon2Sprite);
 }
 
 void MoreGamesIcon::OnButtonClick(const std::string& BtnName) { PromoLink::Open(kIconLinks, BtnName, GetEngine()); }

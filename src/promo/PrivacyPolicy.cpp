@@ -21,8 +21,8 @@ void PrivacyPolicy::CloseMe() {
 }
 
 void PrivacyPolicy::CloseApp() {
-  // The event goes out before the quit is asked for, so the client has written it when the run ends.
-  Analytics::NewProgressionEvent(ProgressionStatus::Start, "PrivacyPolicy", "Closed");
   spdlog::info("Privacy prompt answered by quitting");
+  // A quit only ends the run after this frame, so the event still reaches the client.
   GetEngine().Quit();
+  Analytics::NewProgressionEvent(ProgressionStatus::Start, "PrivacyPolicy", "Closed");
 }

@@ -7,15 +7,17 @@
 
 #include <spdlog/spdlog.h>
 
-void PromoLink::Open(std::span<const PromoLink> links, const std::string& buttonName, const Engine& engine) {
+void PromoLink::Follow(const Engine& engine) const {
   const ZorvoXMLReader* reader = ZorvoXMLReader::mee.Get();
   if (!reader) {
-    spdlog::warn("Promotion button '{}' tapped with no configuration", buttonName);
+    spdlog::warn("Promotion button '{}' tapped with no configuration", button);
     return;
   }
-  for (const PromoLink& entry : links) {
-    if (buttonName != entry.button) continue;
-    Device::OpenURL(reader->*entry.link);
-    Analytics::NewProgressionEvent(ProgressionStatus::Start, entry.event + engine.ActiveSceneName());
-  }
+  Device::OpenURL(reader->*link);
+  Analytics::NewProgressionEvent(status, event + engine.ActiveSceneName());
+}
+
+void PromoLink::Open(std::span<const PromoLink> links, const std::string& buttonName, const Engine& engine) {
+  for (const PromoLink& entry : links)
+    if (buttonName == entry.button) entry.Follow(engine);
 }

@@ -4,7 +4,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "promo/ZorvoXMLReader.h"
+#include "promo/PromoConfig.h"
 
 namespace {
 constexpr float kScaleInSeconds = 1.0f;
@@ -49,6 +49,5 @@ void PromptPopUp::ShrinkAndClose() {
 }
 
 void PromptPopUp::Describe(const Ref<Text>& description, std::string AdsetupValues::*configured) {
-  const ZorvoXMLReader* reader = ZorvoXMLReader::mee.Get();
-  if (Text* text = description.Get()) text->text = (reader ? reader->*configured : std::string()) + " ";
+  if (Text* text = description.Get()) text->text = PromoConfig::Values().*configured + " ";
 }

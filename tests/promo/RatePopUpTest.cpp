@@ -105,7 +105,8 @@ TEST_F(RatePopUpTest, RatingOpensTheStorePageThenThePanelShrinksAwayAndThePrompt
   Open();
   Stars({5});
   Script("click RateYesButton");
-  EXPECT_EQ(OpenedLinks(), std::vector<std::string>{ads->gameLink});
+  EXPECT_EQ(OpenedLinks(), std::vector<std::string>{"market://details?id=com.zorvogames.animalrace"})
+      << "expected the store's page of the game's own package";
   EXPECT_EQ(GameEnumsData::isRadeDone(), 1);
 
   RunSeconds(0.1);

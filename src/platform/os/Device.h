@@ -38,6 +38,6 @@ private:
   static inline std::vector<std::string> openedUrls_;
   static inline std::vector<RefusedUrl> refusedUrls_;
   static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
-  static inline std::string packageIdentifier_ = "com.animalrace.obstacle";
+  static inline std::string packageIdentifier_ = "com.zorvogames.animalrace";
   static inline std::string productName_ = "Animal Obstacle Race";
 };
