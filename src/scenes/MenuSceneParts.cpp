@@ -1,6 +1,5 @@
 #include "scenes/MenuSceneParts.h"
 
-#include "menu/ButtonClickEffect.h"
 #include "platform/object/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -24,9 +23,7 @@ SceneObject& MenuSceneParts::OpaquePage(Engine& engine, SceneObject& canvas, con
 Button& MenuSceneParts::MakeButton(Engine& engine, SceneObject& parent, const std::string& name,
                                    const std::string& label, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset,
                                    const glm::vec4& colour, std::vector<std::function<void()>> onClick) {
-  Button& button = UiParts::MakeButton(engine, parent, name, label, anchor, size, offset, colour, std::move(onClick));
-  button.Object().AddComponent<ButtonClickEffect>();
-  return button;
+  return UiParts::MakeButton(engine, parent, name, label, anchor, size, offset, colour, std::move(onClick));
 }
 
 Button& MenuSceneParts::BackButton(Engine& engine, SceneObject& page, const std::string& name,

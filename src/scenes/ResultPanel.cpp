@@ -15,7 +15,8 @@ constexpr glm::vec4 kBlue{0.15f, 0.4f, 0.8f, 1.0f};
 constexpr glm::vec4 kRed{0.75f, 0.2f, 0.2f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.78f, 0.15f, 1.0f};
 constexpr glm::vec2 kButtonSize{300.0f, 80.0f};
-constexpr float kButtonRowY = -270.0f;
+// Along the body's bottom edge, from its centre.
+constexpr float kButtonRowY = -250.0f;
 
 // Runs an operation of the result page, if the panel still exists when the button is clicked.
 std::function<void()> OnPage(ResultPage& page, void (ResultPage::*operation)()) {
@@ -35,14 +36,17 @@ ResultPage& ResultPanel::Build(Engine& engine, SceneObject& canvas) {
   UiParts::Paint(panel, {0.0f, 0.0f, 0.0f, 0.55f}, true);
   auto* page = panel.AddComponent<ResultPage>();
   page->preFailBar = &BuildPreFailBar(engine, panel, *page);
-  page->rPage = &BuildBody(engine, panel, *page);
-  page->retryBtn = &UiParts::MakeButton(engine, panel, "RetryButton", "Retry", UiParts::kCentre, kButtonSize,
+  SceneObject& body = BuildBody(engine, panel, *page);
+  page->rPage = &body;
+  // The buttons belong to the body: while the crash view's countdown runs, the pre-fail bar alone
+  // shows, and the retry the crash view sets comes with the body once the bar has run out.
+  page->retryBtn = &UiParts::MakeButton(engine, body, "RetryButton", "Retry", UiParts::kCentre, kButtonSize,
                                         {-180.0f, kButtonRowY}, kBlue, {OnPage(*page, &ResultPage::RetryClick)});
-  page->nextBtn = &UiParts::MakeButton(engine, panel, "NextButton", "Next", UiParts::kCentre, kButtonSize,
+  page->nextBtn = &UiParts::MakeButton(engine, body, "NextButton", "Next", UiParts::kCentre, kButtonSize,
                                        {180.0f, kButtonRowY}, kGreen, {OnPage(*page, &ResultPage::NextClick)});
   // The result page hides the body's own resume in every outcome: the crash view's pre-fail bar
   // offers the resume instead.
-  page->resumeBtn = &UiParts::MakeButton(engine, panel, "ResumeButton", "Resume", UiParts::kCentre, kButtonSize,
+  page->resumeBtn = &UiParts::MakeButton(engine, body, "ResumeButton", "Resume", UiParts::kCentre, kButtonSize,
                                          {0.0f, kButtonRowY}, kGreen, {UiParts::ClickSound(), ResumeWithVideo});
   return *page;
 }
@@ -58,6 +62,9 @@ SceneObject& ResultPanel::BuildPreFailBar(Engine& engine, SceneObject& panel, Re
                                              {0.0f, 90.0f}),
                                {0.95f, 0.45f, 0.1f, 1.0f}, false);
   ring.type = ImageType::FilledRadial360;
+  // Empty from the start: the countdown resets it only at its first frame, after the panel's first
+  // frame is already drawn.
+  ring.SetFillAmount(0.0f);
   countdown->rotateBar = &ring;
   UiParts::Label(engine, bar, "PreFailCaption", "Continue the race?", 34, UiParts::kCentre, {480.0f, 50.0f},
                  {0.0f, -50.0f});
@@ -70,20 +77,20 @@ SceneObject& ResultPanel::BuildPreFailBar(Engine& engine, SceneObject& panel, Re
 }
 
 SceneObject& ResultPanel::BuildBody(Engine& engine, SceneObject& panel, ResultPage& page) {
-  SceneObject& body = UiParts::Rect(engine, panel, "ResultBody", UiParts::kCentre, {680.0f, 440.0f}, {0.0f, 40.0f});
+  SceneObject& body = UiParts::Rect(engine, panel, "ResultBody", UiParts::kCentre, {680.0f, 600.0f}, {0.0f, -20.0f});
   UiParts::Paint(body, {0.12f, 0.14f, 0.22f, 0.95f}, true);
   page.titleText = &UiParts::Label(engine, body, "TitleText", "", 54, UiParts::kTop, {660.0f, 80.0f}, {0.0f, -60.0f},
                                    kGold);
 
-  SceneObject& picture = UiParts::Rect(engine, body, "WinPicture", UiParts::kCentre, {120.0f, 120.0f}, {0.0f, 50.0f});
+  SceneObject& picture = UiParts::Rect(engine, body, "WinPicture", UiParts::kCentre, {120.0f, 120.0f}, {0.0f, 110.0f});
   page.firstImage = &UiParts::Paint(picture, kGold, false);
   UiParts::Write(UiParts::Fill(engine, picture, "WinPictureLabel"), "1st", 48, {0.35f, 0.2f, 0.0f, 1.0f});
 
-  UiParts::Label(engine, body, "RewardCaption", "Reward", 32, UiParts::kCentre, {220.0f, 50.0f}, {-120.0f, -60.0f});
+  UiParts::Label(engine, body, "RewardCaption", "Reward", 32, UiParts::kCentre, {220.0f, 50.0f}, {-120.0f, 0.0f});
   page.levelRewardTxt = &UiParts::Label(engine, body, "RewardText", "0", 32, UiParts::kCentre, {220.0f, 50.0f},
-                                        {120.0f, -60.0f}, kGold);
-  UiParts::Label(engine, body, "CoinsCaption", "Coins", 32, UiParts::kCentre, {220.0f, 50.0f}, {-120.0f, -130.0f});
+                                        {120.0f, 0.0f}, kGold);
+  UiParts::Label(engine, body, "CoinsCaption", "Coins", 32, UiParts::kCentre, {220.0f, 50.0f}, {-120.0f, -70.0f});
   page.totalCoinsText = &UiParts::Label(engine, body, "CoinsText", "0", 32, UiParts::kCentre, {220.0f, 50.0f},
-                                        {120.0f, -130.0f}, kGold);
+                                        {120.0f, -70.0f}, kGold);
   return body;
 }

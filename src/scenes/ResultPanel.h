@@ -7,9 +7,8 @@
 //   │  ├─ PreFailTrough, PreFailRing (the radial bar), PreFailCaption
 //   │  ├─ ResumeVideoButton   a rewarded video pays a resume (GameController.ResumeClickedWithVideo)
 //   │  └─ GiveUpButton        ResultPage.OpenLevelFailPage
-//   ├─ ResultBody          `rPage`: TitleText, WinPicture, RewardCaption/RewardText, CoinsCaption/CoinsText
-//   ├─ RetryButton, NextButton
-//   └─ ResumeButton        `resumeBtn`, hidden in every outcome
+//   └─ ResultBody          `rPage`: TitleText, WinPicture, RewardCaption/RewardText, CoinsCaption/CoinsText,
+//                          RetryButton, NextButton, ResumeButton (`resumeBtn`, hidden in every outcome)
 class Engine;
 class ResultPage;
 class SceneObject;

@@ -2,8 +2,11 @@
 // a crash with its pre-fail countdown, the opponent's win and a resume paid by a rewarded video.
 #include "scenes/InGameSceneFixture.h"
 
+#include "menu/PreLevelFail.h"
+#include "menu/ResultPage.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/ui/Image.h"
 #include "race/AnimalController.h"
 #include "race/CheckPointsHandler.h"
 
@@ -52,10 +55,15 @@ TEST_F(InGamePlayThroughTest, HoldingThroughTheFirstObstacleCrashesIntoThePreFai
                 "expect /race/result/title \"Crashed....\"\n"
                 "expect /race/result/preFailBar true\n"
                 "expect /race/result/body false\n"
-                "expect /race/result/buttons [\"ResumeVideoButton\",\"GiveUpButton\",\"RetryButton\"]\n"),
+                "expect /race/result/buttons [\"ResumeVideoButton\",\"GiveUpButton\"]\n"),
             0)
       << failure;
   EXPECT_GE(Race()["player"]["obstacleCount"].get<int>(), 1) << "expected the crash at an obstacle";
+  // The countdown's ring is drawn from the frame the panel shows: it must start empty, not full.
+  const Image* ring = ResultPage::instance->preFailBar->GetComponent<PreLevelFail>()->rotateBar.Get();
+  ASSERT_TRUE(ring);
+  EXPECT_LT(ring->FillAmount(), 0.01f) << "expected the countdown ring empty as the panel shows, got "
+                                       << ring->FillAmount();
   EXPECT_TRUE(SoundPlayed("crash")) << "expected the crash sound";
   EXPECT_FALSE(SoundPlayed("fail")) << "expected no level-fail sound while the countdown runs";
 

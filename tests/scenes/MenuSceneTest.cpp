@@ -2,6 +2,7 @@
 // script through the UI, as a player's taps reach it.
 #include "scenes/InGameSceneFixture.h"
 
+#include "menu/ButtonClickEffect.h"
 #include "menu/LevelSelection.h"
 #include "menu/MenuAutomation.h"
 #include "menu/PageHandler.h"
@@ -78,6 +79,16 @@ TEST_F(MenuSceneTest, LevelSelectionHoldsOneButtonWithALockPerLevel) {
     const std::string level = std::to_string(i + 1);
     EXPECT_EQ(selection->levels[i]->Object().name, "Level" + level + "Button");
     EXPECT_EQ(selection->levels[i]->Object().Child(1)->name, "Level" + level + "Lock");
+  }
+}
+
+TEST_F(MenuSceneTest, EveryButtonCarriesOnePressEffect) {
+  // Two effects on one button would both answer a press, the second on top of the first's punch.
+  const std::vector<Button*> buttons = engine.FindObjectsOfType<Button>(true);
+  ASSERT_FALSE(buttons.empty());
+  for (const Button* button : buttons) {
+    const auto effects = button->Object().GetComponents<ButtonClickEffect>();
+    EXPECT_EQ(effects.size(), 1u) << button->Object().name << ": expected one press effect, got " << effects.size();
   }
 }
 
