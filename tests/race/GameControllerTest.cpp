@@ -166,6 +166,29 @@ TEST_F(GameControllerTest, CountdownStepsFollowTheClock) {
   EXPECT_TRUE(AiController::instance->canMoveAi) << "expected the opponent released at the end";
 }
 
+TEST_F(GameControllerTest, CountdownEndsWithoutAnOpponent) {
+  BuildRace();
+  StartRace();
+  engine.Destroy(game->currentAnimal_AI.Get());
+  RunFrames(1);
+  ASSERT_EQ(AiController::instance.Get(), nullptr) << "expected the opponent gone";
+
+  RunToSecondsAfterBuild(4.5);
+  EXPECT_FALSE(game->countDowninProgress) << "expected the countdown over at 4.5 s without an opponent";
+  EXPECT_FALSE(countDownPanel->ActiveSelf()) << "expected the countdown panel closed";
+}
+
+TEST_F(GameControllerTest, PausePageOpensAndIsFlagged) {
+  BuildRace();
+  SceneObject* page = engine.CreateObject("PausePage", nullptr, false);
+  game->pausePage = page;
+  StartRace();
+
+  game->ShowPausePage();
+  EXPECT_TRUE(page->ActiveSelf()) << "expected the pause page open";
+  EXPECT_TRUE(game->isPause) << "expected isPause set, got clear";
+}
+
 TEST_F(GameControllerTest, CountdownOpensTheStartingGateAtGo) {
   BuildRace();
   StartRace();
