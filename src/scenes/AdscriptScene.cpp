@@ -146,7 +146,6 @@ void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, cons
   settings.ApplyTo(*ads);
 
   ads->loadingPage = &Panel(engine, root, "loadingPage", "Loading...");
-  ads->privacyPopup = &BuildPrivacyPrompt(engine, root);
   SceneObject& menuAd = Panel(engine, root, "MenuAd", "");
   ads->MenuAd = &menuAd;
   // Portrait, as the maker's advertisement pictures are drawn.
@@ -169,6 +168,8 @@ void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, cons
   SceneObject& internalAd = Panel(engine, root, "internalAdPopup", "");
   ads->internalAdPopup = &internalAd;
   BuildInternalAd(engine, internalAd, settings);
+  // The unanswered privacy prompt stays over the advertisements that open behind it on a first start.
+  ads->privacyPopup = &BuildPrivacyPrompt(engine, root);
   // Last, so the back key's page is over every other popup.
   ads->exitPopUp = &AdscriptPopups::BuildExitPage(engine, root, *ads);
   ads->dummyMenuAd = AdscriptPopups::Plain({0.95f, 0.62f, 0.18f, 1.0f});

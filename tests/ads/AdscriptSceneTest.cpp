@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -38,6 +39,21 @@ TEST_F(AdscriptSceneTest, BootShowsTheLoadingPageAndThePrivacyPromptWithEveryOth
                                         &ads->moreGamesPopup, &ads->freeGiftPopUp, &ads->internalAdPopup})
     EXPECT_FALSE((*panel)->ActiveSelf()) << "expected '" << (*panel)->name << "' hidden";
   EXPECT_EQ(ads->networkCID, "9c4e1a7b");
+}
+
+TEST_F(AdscriptSceneTest, ThePrivacyPromptIsDrawnOverEveryPopupButTheExitPage) {
+  AdscriptScene::Register(engine, AdScriptSettings{}, "");
+  engine.OpenFirstScene("AdscriptScene");
+  AdScript* ads = AdScript::_instance.Get();
+  ASSERT_NE(ads, nullptr);
+  const std::vector<SceneObject*>& layers = ads->Object().Children();
+  const auto depth = [&](const Ref<SceneObject>& panel) {
+    return std::find(layers.begin(), layers.end(), panel.Get()) - layers.begin();
+  };
+  for (const Ref<SceneObject>* panel : {&ads->loadingPage, &ads->MenuAd, &ads->ratePopup, &ads->sharePopup,
+                                        &ads->moreGamesPopup, &ads->freeGiftPopUp, &ads->internalAdPopup})
+    EXPECT_LT(depth(*panel), depth(ads->privacyPopup)) << "expected '" << (*panel)->name << "' under the prompt";
+  EXPECT_GT(depth(ads->exitPopUp), depth(ads->privacyPopup)) << "expected the exit page over the prompt";
 }
 
 TEST_F(AdscriptSceneTest, MediatorAndItsPopupsOutliveTheBootScene) {
