@@ -2,6 +2,7 @@
 
 #include "platform/http/HttpTransfer.h"
 #include "platform/http/HttpWorker.h"
+#include "platform/os/Device.h"
 
 #include <algorithm>
 #include <cctype>
@@ -41,11 +42,14 @@ private:
 
 HttpRequest HttpRequest::Get(std::string url, HttpLimits limits) {
   auto transfer = std::make_shared<HttpTransfer>(std::move(url), limits);
-  if (HasWebScheme(transfer->url)) {
-    HttpWorker::Shared().Start(transfer);
-  } else {
+  if (!HasWebScheme(transfer->url)) {
     transfer->error = "only http and https addresses can be downloaded, not '" + transfer->url + "'";
     transfer->done.store(true, std::memory_order_release);
+  } else if (Device::InternetReachability() == NetworkReachability::NotReachable) {
+    transfer->error = "no internet connection";
+    transfer->done.store(true, std::memory_order_release);
+  } else {
+    HttpWorker::Shared().Start(transfer);
   }
   return HttpRequest(std::make_shared<Ticket>(std::move(transfer)));
 }

@@ -3,7 +3,8 @@
 // timed sequence: `co_await request;`) and then reads the status, the body or the error text.
 //
 // Copies share one transfer; it is cancelled when the last copy goes away. Only http and https
-// addresses are fetched: any other address fails at once. A request made with no address at all
+// addresses are fetched: any other address fails at once, and so does any request while the device
+// has no internet connection. A request made with no address at all
 // (default-constructed) counts as a finished, failed one.
 #include "platform/http/HttpLimits.h"
 #include "platform/time/Sequence.h"
@@ -21,7 +22,7 @@ public:
   const std::string& Url() const;
   // Finished, successfully or not. The accessors below read the result only once this is true.
   bool Done() const;
-  // Empty after a successful download and while running; otherwise what went wrong (no connection,
+  // Empty after a successful download and while running; otherwise what went wrong (offline, no connection,
   // time limit, a body over the limit, an HTTP status of 400 or more, an unsupported address).
   const std::string& Error() const;
   bool Succeeded() const { return Done() && Error().empty(); }

@@ -5,6 +5,7 @@
 #include "platform/http/HttpWait.h"
 #include "platform/object/Component.h"
 #include "platform/object/SceneObject.h"
+#include "platform/os/Device.h"
 #include "support/EngineFixture.h"
 #include "support/TestHttpServer.h"
 
@@ -137,6 +138,20 @@ TEST(HttpRequestTest, OtherAddressesThanHttpAndHttpsFailAtOnceWithoutAnyTransfer
     EXPECT_EQ(request.Body(), "");
   }
   EXPECT_TRUE(server.RequestedPaths().empty()) << "expected no request to reach the server";
+}
+
+TEST(HttpRequestTest, AnOfflineDeviceFailsEveryNewDownloadAtOnceUntilItIsOnlineAgain) {
+  TestHttpServer server;
+  server.Serve("/doc.xml", "ok");
+  Device::SetInternetReachability(NetworkReachability::NotReachable);
+  const HttpRequest offline = HttpRequest::Get(server.Url("/doc.xml"));
+  Device::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+  EXPECT_TRUE(offline.Done()) << "expected the offline download to fail at once";
+  EXPECT_EQ(offline.Error(), "no internet connection");
+  const HttpRequest online = HttpRequest::Get(server.Url("/doc.xml"));
+  ASSERT_TRUE(WaitForDownload(online));
+  EXPECT_EQ(online.Body(), "ok");
+  EXPECT_EQ(server.RequestedPaths().size(), 1u) << "expected only the online download to reach the server";
 }
 
 TEST(HttpRequestTest, TheSchemeIsMatchedWithoutRegardToCase) {
