@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "core/FamilyCodes.h"
+#include "promo/RemoteConfigAddress.h"
 #include "scenes/AnimalCatalog.h"
 
 #include <charconv>
@@ -70,6 +71,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         break;
       }
       options.ads = std::get<AdsOption>(std::move(ads));
+    } else if (argument == "--remote-config") {
+      if (!value(options.remoteConfigUrl)) break;
+      if (const auto refusal = RemoteConfigAddress::Refusal(options.remoteConfigUrl)) {
+        result.error = "--remote-config: " + *refusal;
+        break;
+      }
     } else if (argument == "--race") {
       if (!value(text)) break;
       options.race = ParseRace(text);
@@ -107,6 +114,9 @@ std::string CommandLineHelp() {
          "                 NETWORK:KEY=VALUE,... parted by ';' (like A:fill=1,latency=0.5;B:fill=0);\n"
          "                 keys fill (0 to 1), latency and watch (seconds), viewer (watch, skip,\n"
          "                 close, click), fail (CODE[:TEXT] or none)\n"
+         "  --remote-config URL\n"
+         "                 fetch the remote configuration document from URL (http or https)\n"
+         "                 instead of the settings file's remoteConfigUrl, for this run\n"
          "  --verbose      write debug lines to the log\n"
          "  --help         show this text\n";
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The program's options:
 //   animal-race [--headless | --offscreen] [--data-dir D] [--assets D] [--script F] [--seed N]
-//               [--race FAMILY:ANIMAL:LEVEL] [--screenshot F] [--ads S] [--verbose] [--help]
+//               [--race FAMILY:ANIMAL:LEVEL] [--screenshot F] [--ads S] [--remote-config URL]
+//               [--verbose] [--help]
 #include "core/AnimalType.h"
 #include "platform/ads/AdsOption.h"
 
@@ -31,6 +32,7 @@ struct CommandLine {
   std::optional<RaceChoice> race;
   std::string screenshotPath;  // empty: none at start-up
   AdsOption ads;  // the simulated ad networks' settings over those of the settings file
+  std::string remoteConfigUrl;  // empty: the remote configuration document of the settings file
 };
 
 struct CommandLineResult {

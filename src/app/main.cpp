@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
   }
 
   Engine engine;
-  RegisterGameScenes(engine, content, assetsFolder);
+  RegisterGameScenes(engine, content, assetsFolder, options.remoteConfigUrl);
   Automation automation(engine, std::cout);
   ConfigureAdNetworks(engine, assetsFolder, options.ads);
   AddGameAutomation(automation, engine);

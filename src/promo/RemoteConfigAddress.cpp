@@ -1,5 +1,7 @@
 #include "promo/RemoteConfigAddress.h"
 
+#include "platform/os/UrlPolicy.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -10,9 +12,15 @@ RemoteConfigAddress Failure(const std::filesystem::path& file, const std::string
   return {{}, file.string() + ": " + what};
 }
 
-bool IsWebAddress(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
-
 }  // namespace
+
+std::optional<std::string> RemoteConfigAddress::Refusal(std::string_view url) {
+  const std::string quoted = "'" + UrlPolicy::Printable(url) + "'";
+  if (!url.starts_with("http://") && !url.starts_with("https://")) return "not an http or https address: " + quoted;
+  // The link rules also hold for a download: a host after "//", nothing a well-formed address has %-encoded.
+  if (const auto refusal = UrlPolicy::Refusal(url)) return "not a usable address (" + *refusal + "): " + quoted;
+  return std::nullopt;
+}
 
 RemoteConfigAddress RemoteConfigAddress::Read(const std::filesystem::path& settingsFile) {
   std::ifstream in(settingsFile);
@@ -24,7 +32,6 @@ RemoteConfigAddress RemoteConfigAddress::Read(const std::filesystem::path& setti
   if (found == settings.end()) return Failure(settingsFile, std::string("has no \"") + kKey + "\"");
   if (!found->is_string()) return Failure(settingsFile, std::string("\"") + kKey + "\" is not a text");
   const std::string url = found->get<std::string>();
-  if (!IsWebAddress(url))
-    return Failure(settingsFile, std::string("\"") + kKey + "\" is not an http or https address: '" + url + "'");
+  if (const auto refusal = Refusal(url)) return Failure(settingsFile, std::string("\"") + kKey + "\" is " + *refusal);
   return {url, {}};
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Where the remote configuration document is fetched from: "remoteConfigUrl" in the game's settings
-// file (settings.json in the assets folder), an http or https address. The boot scene gives it to the
-// configuration reader.
+// file (settings.json in the assets folder), an http or https address. The command line can give
+// another for the run (--remote-config: a staged document, or a test's own server). The boot scene
+// gives it to the configuration reader.
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct RemoteConfigAddress {
   static constexpr const char* kSettingsFile = "settings.json";
@@ -13,4 +16,8 @@ struct RemoteConfigAddress {
   std::string error;  // then why, naming the file and the key
 
   static RemoteConfigAddress Read(const std::filesystem::path& settingsFile);
+
+  // Why `url` cannot be the document's address, quoting it, or nothing: it must be http or https with
+  // a host, and no whitespace or control characters.
+  static std::optional<std::string> Refusal(std::string_view url);
 };

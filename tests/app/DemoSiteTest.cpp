@@ -1,7 +1,7 @@
 // The game pointed at the demo remote site that ships in assets/remote: the document and its six
 // pictures arrive, the menus open with the menu advertisement showing the downloaded picture, and
 // its close button takes it away.
-#include "app/FileBytes.h"
+#include "app/DemoSite.h"
 #include "app/GameDataCopy.h"
 #include "app/ProgramRun.h"
 #include "support/TestHttpServer.h"
@@ -9,33 +9,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
-const std::filesystem::path kAssets = std::filesystem::path(AR_SOURCE_DIR) / "assets";
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
 
 // The demo site served by the test, and a copy of the game's data pointing at it.
 class DemoSiteTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (const auto& entry : std::filesystem::directory_iterator(kAssets / "remote")) {
-      const std::string name = entry.path().filename().string();
-      if (entry.path().extension() == ".png") server.Serve("/" + name, FileBytes(entry.path()), 200, "image/png");
-    }
-    server.Serve("/AdsetupXML.xml",
-                 Replaced(FileBytes(kAssets / "remote" / "AdsetupXML.xml"), "http://127.0.0.1:8765/", server.Url("/")),
-                 200, "text/xml");
+    ServeDemoSite(server);
     data.SetRemoteConfigUrl(server.Url("/AdsetupXML.xml"));
   }
 
-  ProgramOutcome Run(const std::string& script) {
-    return RunProgram("--headless --data-dir " + folder.File("data") + " --assets " + folder.File("assets") +
+  ProgramOutcome Run(const std::string& script, const std::string& options = "") {
+    return RunProgram("--headless --data-dir " + folder.File("data") + " --assets " + folder.File("assets") + options +
                       " --script " + WriteScript(folder, script));
   }
 
@@ -79,5 +65,23 @@ TEST_F(DemoSiteTest, WithoutTheSiteTheMenusOpenWithoutAnAdvertisement) {
       "expect /promo/pictures/MenuAdImage null\n"
       "quit\n");
   EXPECT_EQ(run.status, 0) << run.output;
+}
+// --remote-config replaces the settings' address for the run: the document comes from the option's
+// address, and the settings' is never asked for.
+TEST_F(DemoSiteTest, TheCommandLineAddressIsTheOneFetched) {
+  data.SetRemoteConfigUrl(server.Url("/settings.xml"));
+  const ProgramOutcome run = Run(
+      "click AcceptPrivacyButton\n"
+      "wait 8\n"
+      "expect /promo/document \"downloaded\"\n"
+      "expect /promo/menuAdShown true\n"
+      "quit\n",
+      " --remote-config " + server.Url("/AdsetupXML.xml"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  const auto paths = server.RequestedPaths();
+  EXPECT_NE(std::find(paths.begin(), paths.end(), "/AdsetupXML.xml"), paths.end())
+      << "expected the option's document fetched, got " << testing::PrintToString(paths);
+  EXPECT_EQ(std::find(paths.begin(), paths.end(), "/settings.xml"), paths.end())
+      << "expected the settings' address left alone, got " << testing::PrintToString(paths);
 }
 }  // namespace

@@ -1,7 +1,8 @@
 // The device services as a script drives them in the program: reminders on pause and resume, the back
 // key and the network.
-#include "app/FileBytes.h"
+#include "app/DemoSite.h"
 #include "app/GameDataCopy.h"
+#include "app/NoRemoteDocument.h"
 #include "app/ProgramRun.h"
 #include "support/TestHttpServer.h"
 
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-const std::filesystem::path kAssets = std::filesystem::path(AR_SOURCE_DIR) / "assets";
 
 // The dumps a run printed, oldest first.
 std::vector<nlohmann::json> Dumps(const std::string& output) {
@@ -28,7 +27,8 @@ std::vector<nlohmann::json> Dumps(const std::string& output) {
 
 TEST(DeviceServicesProgramTest, PauseLeavesFiveRemindersThatOutliveTheRunAndResumeWithdrawsThem) {
   TempFolder folder;
-  const std::string run = "--headless --data-dir " + folder.File("data") + " --script ";
+  const NoRemoteDocument remote;
+  const std::string run = "--headless --data-dir " + folder.File("data") + remote.Option() + " --script ";
   const ProgramOutcome paused = RunProgram(run + WriteScript(folder, "wait 0.5\napp pause\ndump\nquit\n"));
   ASSERT_EQ(paused.status, 0) << paused.output;
   const std::vector<nlohmann::json> dumps = Dumps(paused.output);
@@ -63,7 +63,7 @@ TEST(DeviceServicesProgramTest, PauseLeavesFiveRemindersThatOutliveTheRunAndResu
 // the exit page (which freezes the game) only while the device is online.
 TEST(DeviceServicesProgramTest, OfflineTheBackKeyDoesNothing) {
   TestHttpServer server;
-  server.Serve("/AdsetupXML.xml", FileBytes(kAssets / "remote" / "AdsetupXML.xml"), 200, "text/xml");
+  ServeDemoSite(server);
   TempFolder folder;
   const GameDataCopy data{folder.Path() / "assets"};
   data.SetRemoteConfigUrl(server.Url("/AdsetupXML.xml"));

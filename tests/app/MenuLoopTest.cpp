@@ -1,6 +1,7 @@
 // The whole loop as a player plays it, by script, on a fresh data folder: the menus write the first-run
 // progress, the showroom and level selection start races, wins pay and unlock, the result page leads
 // on and back, and coins buy an animal that the next start still owns.
+#include "app/NoRemoteDocument.h"
 #include "app/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +131,8 @@ expect /menu/showroom/button "select"
 
 TEST(MenuLoopTest, MenusRacesAndTheShowroomPlayTogetherOnAFreshDataFolder) {
   TempFolder folder;
-  const std::string options = "--headless --seed 3 --data-dir " + folder.File("data") + " --script ";
+  const NoRemoteDocument remote;
+  const std::string options = "--headless --seed 3 --data-dir " + folder.File("data") + remote.Option() + " --script ";
   const ProgramOutcome loop = RunProgram(options + WriteScript(folder, kLoop));
   ASSERT_EQ(loop.status, 0) << loop.output;
 

@@ -1,4 +1,5 @@
 // The program as a player or a test script starts it: options, scripts, exit statuses, stored keys.
+#include "app/NoRemoteDocument.h"
 #include "app/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,8 @@ namespace {
 
 TEST(ProgramTest, ScriptDecidesTheExitStatus) {
   TempFolder folder;
-  const std::string data = " --headless --data-dir " + folder.File("data") + " --script ";
+  const NoRemoteDocument remote;
+  const std::string data = " --headless --data-dir " + folder.File("data") + remote.Option() + " --script ";
   ProgramOutcome passed = RunProgram(data + WriteScript(folder, "expect /scene \"AdscriptScene\"\nwait 1\nexpect /time 1\n"));
   EXPECT_EQ(passed.status, 0) << passed.output;
 
@@ -36,7 +38,8 @@ TEST(ProgramTest, BadOptionsAreRefusedWithHelp) {
 
 TEST(ProgramTest, DemoRunKeepsItsLogAndStoreInTheDataFolder) {
   TempFolder folder;
-  ProgramOutcome demo = RunProgram("--headless --seed 7 --data-dir " + folder.Path().string());
+  const NoRemoteDocument remote;
+  ProgramOutcome demo = RunProgram("--headless --seed 7 --data-dir " + folder.Path().string() + remote.Option());
   EXPECT_EQ(demo.status, 0) << demo.output;
   // With no remote document to read, the boot scene hands over to the menus 5 s after the failed download.
   EXPECT_NE(demo.output.find("\"scene\":\"MenuScene\""), std::string::npos) << demo.output;
@@ -47,7 +50,8 @@ TEST(ProgramTest, DemoRunKeepsItsLogAndStoreInTheDataFolder) {
 // The headless demo of a race: the timing bot plays level 1 to its result, which is paid and stored.
 TEST(ProgramTest, RaceDemoPlaysTheLevelToItsResultAndKeepsTheProgress) {
   TempFolder folder;
-  const std::string data = " --headless --seed 7 --data-dir " + folder.Path().string();
+  const NoRemoteDocument remote;
+  const std::string data = " --headless --seed 7 --data-dir " + folder.Path().string() + remote.Option();
   ProgramOutcome demo = RunProgram("--race forest:1:1" + data);
   ASSERT_EQ(demo.status, 0) << demo.output;
   for (const char* shown : {"\"scene\":\"InGame\"", "\"title\":\"You Won\"", "\"playerWin\":true"})

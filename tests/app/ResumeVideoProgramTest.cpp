@@ -1,6 +1,6 @@
 // The resume after a crash, paid by a rewarded video, in the program as shipped: the networks of
 // assets/settings.json, whose videos last as long as the resume's 2-s window of game time or longer.
-#include "app/FileBytes.h"
+#include "app/DemoSite.h"
 #include "app/GameDataCopy.h"
 #include "app/ProgramRun.h"
 #include "support/TestHttpServer.h"
@@ -12,11 +12,9 @@
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(AR_SOURCE_DIR) / "assets";
-
 TEST(ResumeVideoProgramTest, AVideoLongerThanTheWindowPaysTheResumeWhileTheGameWaitsBehindIt) {
   TestHttpServer server;
-  server.Serve("/AdsetupXML.xml", FileBytes(kAssets / "remote" / "AdsetupXML.xml"), 200, "text/xml");
+  ServeDemoSite(server);
   TempFolder folder;
   const GameDataCopy data{folder.Path() / "assets"};
   ASSERT_GE(data.Read("settings.json")["adNetworks"]["NetworkB"]["watch"].get<double>(), 2.0)

@@ -1,5 +1,6 @@
 // Screenshots from the program as scripts and tests take them: offscreen with no display, refused
 // with a clear message where nothing is drawn.
+#include "app/NoRemoteDocument.h"
 #include "app/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,8 @@ namespace {
 // pictures of the window's size. A headless run draws nothing and says so.
 TEST(ScreenshotProgramTest, OffscreenRunsTakeScreenshotsAndHeadlessRunsRefuse) {
   TempFolder folder;
-  const std::string data = " --data-dir " + folder.File("data");
+  const NoRemoteDocument remote;
+  const std::string data = " --data-dir " + folder.File("data") + remote.Option();
   const std::string scripted = folder.File("scripted.png");
   ProgramOutcome shot = RunProgram("--offscreen" + data + " --screenshot " + folder.File("start.png") + " --script " +
                             WriteScript(folder, "frames 40\nscreenshot " + scripted + "\nquit\n"));
