@@ -4,7 +4,7 @@
 
 void DelayedCalls::Schedule(const void* owner, MethodKey method, double seconds, std::function<void()> call) {
   const QueueKey key{time_.NowTicks() + std::max<Ticks>(0, SecondsToTicks(seconds)), nextOrder_++};
-  queue_.emplace(key, Call{owner, method, std::move(call)});
+  queue_.emplace(key, Call{owner, method, time_.FrameCount(), std::move(call)});
   byOwner_[owner].emplace_back(method, key);
 }
 
@@ -36,10 +36,10 @@ void DelayedCalls::DropOwner(const void* owner) {
 
 void DelayedCalls::RunDue() {
   const Ticks now = time_.NowTicks();
-  const std::uint64_t firstLate = nextOrder_;
+  const std::int64_t frame = time_.FrameCount();
   auto next = queue_.begin();
   while (next != queue_.end() && next->first.first <= now) {
-    if (next->first.second >= firstLate) {
+    if (next->second.scheduledInFrame == frame) {
       ++next;
       continue;
     }

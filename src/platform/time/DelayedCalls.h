@@ -1,6 +1,7 @@
 #pragma once
-// Delayed calls: an operation of a component run once after some seconds of game time. They keep
-// running while the component's object is inactive and end with the object.
+// Delayed calls: an operation of a component run once after some seconds of game time, never in the
+// frame that scheduled it (a zero delay runs in the next frame). They keep running while the
+// component's object is inactive and end with the object.
 #include "platform/time/GameTime.h"
 
 #include <array>
@@ -33,7 +34,8 @@ public:
   void DropOwner(const void* owner);
   std::size_t Count() const { return queue_.size(); }
 
-  // Runs every call that is due, earliest first. A call scheduled during the pass waits for the next.
+  // Runs every call that is due, earliest first, except those scheduled in this frame (the pass's own
+  // calls included): they wait for the next.
   void RunDue();
 
 private:
@@ -41,6 +43,7 @@ private:
   struct Call {
     const void* owner;
     MethodKey method;
+    std::int64_t scheduledInFrame;
     std::function<void()> run;
   };
 

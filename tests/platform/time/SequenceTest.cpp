@@ -44,9 +44,20 @@ public:
     Note();
   }
   void Ping() { ++pings; }
+  void NoteLater() { CallLater(&Waiter::Note, 0.0); }
   void Note() {
     wokeAtFrame.push_back(Time().FrameCount());
     wokeAtTime.push_back(Time().Now());
+  }
+};
+
+// Schedules a zero-delay call from its frame update once, on the frame given.
+class FrameScheduler : public Component {
+public:
+  Waiter* waiter = nullptr;
+  std::int64_t onFrame = 0;
+  void OnFrame() override {
+    if (Time().FrameCount() == onFrame) waiter->CallLater(&Waiter::Note, 0.0);
   }
 };
 
@@ -101,6 +112,22 @@ TEST_F(SequenceTest, AWaitEndedByATimerThenAFrameTakesTwoPasses) {
   waiter->StartSequence(waiter->TimerThenFrame());
   RunFrames(31);
   EXPECT_EQ(waiter->wokeAtFrame, (std::vector<std::int64_t>{30, 31})) << "the frame wait ran in the timer's pass";
+}
+
+TEST_F(SequenceTest, AZeroDelayCallRunsInTheFrameAfterTheOneThatScheduledIt) {
+  Waiter* waiter = MakeWaiter();
+  auto* scheduler = engine.CreateObject("scheduler")->AddComponent<FrameScheduler>();
+  scheduler->waiter = waiter;
+  scheduler->onFrame = 3;
+  RunFrames(2);
+  waiter->CallLater(&Waiter::Note, 0.0);  // between frames 2 and 3
+  RunFrames(4);
+  EXPECT_EQ(waiter->wokeAtFrame, (std::vector<std::int64_t>{3, 4}))
+      << "expected the call made between frames in the next frame, and the update's call one frame later";
+  waiter->wokeAtFrame.clear();
+  waiter->CallLater(&Waiter::NoteLater, 0.0);  // a due call that schedules another
+  RunFrames(3);
+  EXPECT_EQ(waiter->wokeAtFrame, (std::vector<std::int64_t>{8}));
 }
 
 TEST_F(SequenceTest, DeactivationStopsSequencesForGoodButNotDelayedCalls) {
