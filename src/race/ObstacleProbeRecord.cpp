@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace {
 
@@ -18,6 +17,9 @@ namespace {
 // this much longer: the poses the physics steps see fall between frames.
 constexpr float kMargin = 0.1f;
 constexpr float kSideMargin = 0.05f;
+// The screening sphere reaches this much beyond the column's spheres, so that rounding in the sweep
+// cannot let it miss what one of them meets.
+constexpr float kScreenSlack = 0.01f;
 // A part jumps into its starting pose in the frames after it is switched on; the cycle begins later.
 constexpr Ticks kSettleTicks = kTicksPerSecond / 10;
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
@@ -32,6 +34,9 @@ std::vector<ObstacleProbeRecord::Stretch> Merged(std::vector<ObstacleProbeRecord
       merged.push_back(stretch);
   return merged;
 }
+
+// The spheres' radius: the body's half width and the margin.
+float SweepRadius(const ObstacleProbeRecord::Body& body) { return body.halfWidth + kMargin; }
 
 // Heights of the sphere centres that stand for the body's cross-section: spheres of `radius` this
 // close together cover it to its sides, corners included, a little beyond its width.
@@ -50,7 +55,10 @@ std::vector<float> SweepHeights(const ObstacleProbeRecord::Body& body, float rad
 }  // namespace
 
 ObstacleProbeRecord::ObstacleProbeRecord(const SceneObject& mover, float lateral, const Body& body)
-    : obstacle_(mover.Parent()), controller_(mover.GetComponent<ObstacleController>()), body_(body) {
+    : obstacle_(mover.Parent()), controller_(mover.GetComponent<ObstacleController>()), body_(body),
+      heights_(SweepHeights(body, SweepRadius(body))),
+      screenHeight_(0.5f * (heights_.front() + heights_.back())),
+      screenRadius_(0.5f * (heights_.back() - heights_.front()) + SweepRadius(body) + kScreenSlack) {
   const SceneObject& obstacle = mover.Parent() ? *mover.Parent() : mover;
   forward_ = obstacle.Forward();
   right_ = obstacle.Right();
@@ -71,14 +79,38 @@ bool ObstacleProbeRecord::Started() const {
   return (anim && anim->Enabled()) || (rotate && rotate->Enabled());
 }
 
-void ObstacleProbeRecord::Watch(PhysicsWorld& world, Ticks now) {
-  if (Complete() || period_ <= 0 || !Started()) return;
+std::size_t ObstacleProbeRecord::AddCasts(Ticks now, std::vector<SphereCast>& casts) {
+  if (Complete() || period_ <= 0 || !Started()) return 0;
   if (startedAt_ < 0) startedAt_ = now;
-  if (now - startedAt_ < kSettleTicks) return;
+  if (now - startedAt_ < kSettleTicks) return 0;
   if (firstWatch_ < 0) firstWatch_ = now;
+  if (watched_[BinOf(now)]) return 0;
+  const LayerMask mask = LayerMask::GetMask({"Obstacle"});
+  if (screenedAt_ != now) {
+    const glm::vec3 centre = origin_ + kUp * screenHeight_;
+    casts.push_back({centre - forward_ * kSweepReach, screenRadius_, forward_, 2.0f * kSweepReach, mask});
+    return 1;
+  }
+  // Each height sweeps the lane both ways, from its far ends: the near side of every touched
+  // stretch forward and its far side back.
+  const float radius = SweepRadius(body_);
+  for (const float height : heights_) {
+    const glm::vec3 lane = origin_ + kUp * height;
+    casts.push_back({lane - forward_ * kSweepReach, radius, forward_, 2.0f * kSweepReach, mask});
+    casts.push_back({lane + forward_ * kSweepReach, radius, -forward_, 2.0f * kSweepReach, mask});
+  }
+  return 2 * heights_.size();
+}
+
+void ObstacleProbeRecord::Take(Ticks now, std::span<const std::vector<SphereCastHit>> hits) {
+  const bool swept = screenedAt_ == now;
+  if (!swept && !hits.front().empty()) {
+    screenedAt_ = now;
+    return;
+  }
+  screenedAt_ = -1;
   const std::size_t bin = BinOf(now);
-  if (watched_[bin]) return;
-  bins_[bin] = Sweep(world);
+  bins_[bin] = swept ? Stretches(hits) : std::vector<Stretch>{};
   watched_[bin] = true;
   ++seen_;
   for (const Stretch& stretch : bins_[bin]) {
@@ -94,21 +126,24 @@ std::size_t ObstacleProbeRecord::BinOf(Ticks at) const {
   return static_cast<std::size_t>(std::llround(static_cast<double>(phase) / binTicks)) % bins_.size();
 }
 
-std::vector<ObstacleProbeRecord::Stretch> ObstacleProbeRecord::Sweep(PhysicsWorld& world) const {
-  const float radius = body_.halfWidth + kMargin;
+std::vector<ObstacleProbeRecord::Stretch> ObstacleProbeRecord::Stretches(
+    std::span<const std::vector<SphereCastHit>> hits) const {
   // A column of spheres covers the box's ends, corners too, when it is swept a half length further.
   const float longer = body_.halfLength + kMargin;
   const float reach = kSweepReach;
-  const LayerMask mask = LayerMask::GetMask({"Obstacle"});
   std::vector<Stretch> touched;
-  for (const float height : SweepHeights(body_, radius)) {
-    const glm::vec3 lane = origin_ + kUp * height;
-    std::map<const void*, Stretch> byCollider;
-    for (const SphereCastHit& hit : world.SphereCastAll(lane - forward_ * reach, radius, forward_, 2.0f * reach, mask))
-      byCollider[hit.collider] = {hit.distance - reach, reach};
-    for (const SphereCastHit& hit : world.SphereCastAll(lane + forward_ * reach, radius, -forward_, 2.0f * reach, mask))
-      if (auto found = byCollider.find(hit.collider); found != byCollider.end()) found->second.to = reach - hit.distance;
-    for (const auto& [collider, stretch] : byCollider) touched.push_back({stretch.from - longer, stretch.to + longer});
+  for (std::size_t pair = 0; pair + 1 < hits.size(); pair += 2) {
+    // Each collider the forward cast meets, once (a cast names each once), with its far side from the
+    // backward cast.
+    const std::vector<SphereCastHit>& forward = hits[pair];
+    const std::vector<SphereCastHit>& backward = hits[pair + 1];
+    for (const SphereCastHit& near : forward) {
+      Stretch stretch{near.distance - reach, reach};
+      const auto far = std::find_if(backward.begin(), backward.end(),
+                                    [&](const SphereCastHit& hit) { return hit.collider == near.collider; });
+      if (far != backward.end()) stretch.to = reach - far->distance;
+      touched.push_back({stretch.from - longer, stretch.to + longer});
+    }
   }
   return Merged(std::move(touched));
 }

@@ -2,22 +2,25 @@
 // What one moving obstacle does to one lane over its cycle, as the timing bot learns it by watching.
 // Each frame of the first cycle after the obstacle has started, the stretches of the lane where an
 // animal's body would touch a part of the "Obstacle" layer are swept out with sphere casts and kept
-// under that moment of the cycle. The motion repeats, so the record tells where the parts will be at
-// any later moment, and watching stops once every moment of the cycle has been seen.
+// under that moment of the cycle (a moment whose lane a sphere around the whole column sweeps clear
+// is clear without them). The motion repeats, so the record tells where the parts will be at any
+// later moment, and watching stops once every moment of the cycle has been seen. The record hands
+// out the casts and takes their hits, so that the casts of every record of a frame run together.
 //
 // Places on the lane are distances `along` it from the obstacle's middle, growing in the direction
 // of the track; moments are game-clock ticks as the frame begins (the poses seen then are the ones
 // the last frame left).
 #include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/time/GameTime.h"
 #include "race/ObstacleController.h"
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
+#include <span>
 #include <vector>
-
-class PhysicsWorld;
 
 class ObstacleProbeRecord {
 public:
@@ -41,8 +44,12 @@ public:
   ObstacleProbeRecord(const SceneObject& mover, float lateral, const Body& body);
 
   const SceneObject* Obstacle() const { return obstacle_.Get(); }
-  // Takes in the moment `now` if the obstacle moves and the moment is new to the record.
-  void Watch(PhysicsWorld& world, Ticks now);
+  // The casts the record asks next to take in the moment `now`, added to `casts`; how many were
+  // added: none when the obstacle stands still, the moment is not new to the record, or the record
+  // has what it needs. Their hits go to Take, and the record is asked again until it adds none.
+  std::size_t AddCasts(Ticks now, std::vector<SphereCast>& casts);
+  // Takes the hits of the casts AddCasts last gave for the moment `now`, in their order.
+  void Take(Ticks now, std::span<const std::vector<SphereCastHit>> hits);
   bool Complete() const { return seen_ == bins_.size(); }
   Ticks Period() const { return period_; }
 
@@ -57,7 +64,7 @@ public:
   bool Touches(float along, Ticks at) const;
 
 private:
-  std::vector<Stretch> Sweep(PhysicsWorld& world) const;
+  std::vector<Stretch> Stretches(std::span<const std::vector<SphereCastHit>> hits) const;
   bool Started() const;
   std::size_t BinOf(Ticks at) const;
 
@@ -67,6 +74,14 @@ private:
   glm::vec3 forward_{0.0f, 0.0f, 1.0f};
   glm::vec3 right_{1.0f, 0.0f, 0.0f};
   Body body_;
+  // The heights above the lane of the spheres that stand for the body's cross-section, lowest first.
+  std::vector<float> heights_;
+  // A moment is first swept with one sphere that holds all of them: what it does not meet, none of
+  // them can, and most moments find the lane clear so.
+  float screenHeight_ = 0.0f;
+  float screenRadius_ = 0.0f;
+  // The moment whose screening sphere met a part: the column's sweeps of it are due.
+  Ticks screenedAt_ = -1;
   Ticks period_ = 0;
   // When the obstacle was first seen moving, and the first moment watched, from which the cycle's
   // moments are counted.

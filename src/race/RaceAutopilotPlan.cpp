@@ -72,8 +72,26 @@ RaceAutopilotPlan::RaceAutopilotPlan(const GameController& race) {
   }
 }
 
-void RaceAutopilotPlan::Watch(PhysicsWorld& world, Ticks now) {
-  for (ObstacleProbeRecord& record : records_) record.Watch(world, now);
+void RaceAutopilotPlan::AddWatchCasts(Ticks now, std::vector<SphereCast>& casts) {
+  watching_.clear();
+  for (std::size_t record = 0; record < records_.size(); ++record)
+    if (const std::size_t added = records_[record].AddCasts(now, casts)) watching_.push_back({record, added});
+}
+
+void RaceAutopilotPlan::TakeWatch(Ticks now, std::span<const std::vector<SphereCastHit>> hits) {
+  for (const Watching& watching : watching_) {
+    records_[watching.record].Take(now, hits.first(watching.casts));
+    hits = hits.subspan(watching.casts);
+  }
+  watching_.clear();
+}
+
+void RaceAutopilotPlan::FinishWatch(PhysicsWorld& world, Ticks now) {
+  std::vector<SphereCast> casts;
+  for (AddWatchCasts(now, casts); !casts.empty(); AddWatchCasts(now, casts)) {
+    TakeWatch(now, world.SphereCastBatch(casts));
+    casts.clear();
+  }
 }
 
 const ObstacleProbeRecord* RaceAutopilotPlan::At(const glm::vec3& position) const {

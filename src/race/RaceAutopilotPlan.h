@@ -6,16 +6,18 @@
 // from there clears the whole obstacle, as a player who has watched a cycle would. An obstacle not
 // yet watched through a cycle is left to the bot's probe.
 #include "platform/object/Ref.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/time/GameTime.h"
 #include "race/LevelController.h"
 #include "race/ObstacleProbeRecord.h"
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 class GameController;
-class PhysicsWorld;
 class SceneObject;
 
 class RaceAutopilotPlan {
@@ -27,7 +29,12 @@ public:
   bool IsFor(const LevelController* level) const { return level && level == level_.Get(); }
   bool Empty() const { return records_.empty(); }
 
-  void Watch(PhysicsWorld& world, Ticks now);
+  // The records watch the moment `now` in rounds of casts, each round one batch. The first round's
+  // casts are added to `casts` (so that other casts of the frame can join its batch) and its hits go
+  // to TakeWatch, in the order they were added; FinishWatch then runs the rounds the records still ask.
+  void AddWatchCasts(Ticks now, std::vector<SphereCast>& casts);
+  void TakeWatch(Ticks now, std::span<const std::vector<SphereCastHit>> hits);
+  void FinishWatch(PhysicsWorld& world, Ticks now);
 
   // Whether an animal at `position`, running on at `speed` units a second in frames of `frame` ticks
   // from the moment `now`, should run this frame.
@@ -41,4 +48,10 @@ private:
 
   Ref<LevelController> level_;
   std::vector<ObstacleProbeRecord> records_;
+  // The records that added casts at the last AddWatchCasts, each with how many.
+  struct Watching {
+    std::size_t record = 0;
+    std::size_t casts = 0;
+  };
+  std::vector<Watching> watching_;
 };

@@ -4,6 +4,7 @@
 #include "platform/physics/BulletKinematic.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletShape.h"
+#include "platform/physics/Collider.h"
 
 #include <algorithm>
 
@@ -55,7 +56,27 @@ glm::vec3 BodyRecord::VelocityAt(const btVector3& point) const {
   return stepStartVelocity_ + glm::cross(stepStartAngularVelocity_, ToGlm(point - stepStartCentre_));
 }
 
+bool BodyRecord::MayHold(LayerMask layers) const {
+  return shapeChanged_ || std::any_of(childColliders_.begin(), childColliders_.end(), [&](const Collider* collider) {
+           return collider && layers.Contains(collider->Object().layer);
+         });
+}
+
+BodyRecord::Mode BodyRecord::ModeNow() const {
+  return body_.isKinematic ? Mode::Kinematic : body_.useGravity ? Mode::Simulated : Mode::Driven;
+}
+
+bool BodyRecord::Settled(const glm::vec3& gravity, Bounds bounds) const {
+  const RigidBody::Motion& motion = body_.motion_;
+  return synced_ && (syncedBounds_ || bounds == Bounds::AtStep) && !shapeChanged_ &&
+         body_.Object().WorldVersion() == seenWorldVersion_ && body_.isKinematic == kinematic_ &&
+         std::max(body_.mass, kLightest) == mass_ && ModeNow() == mode_ && body_.constraints == seenConstraints_ &&
+         gravity == seenGravity_ && !motion.velocitySet && !motion.angularVelocitySet && motion.explosions.empty();
+}
+
 void BodyRecord::Sync(const glm::vec3& gravity, Bounds bounds) {
+  // A query and the step after it mostly find the body as the one before left it.
+  if (Settled(gravity, bounds)) return;
   RigidBody::Motion& motion = body_.motion_;
   const float mass = std::max(body_.mass, kLightest);
   const bool rebuild = shapeChanged_ || body_.isKinematic != kinematic_ || mass != mass_;
@@ -65,7 +86,7 @@ void BodyRecord::Sync(const glm::vec3& gravity, Bounds bounds) {
     Rebuild();
   }
   const Mode previous = mode_;
-  mode_ = kinematic_ ? Mode::Kinematic : body_.useGravity ? Mode::Simulated : Mode::Driven;
+  mode_ = ModeNow();
 
   const SceneObject& object = body_.Object();
   const glm::vec3 position = object.Position();
@@ -105,12 +126,19 @@ void BodyRecord::Sync(const glm::vec3& gravity, Bounds bounds) {
   // Bullet refreshes bounds at the start of a step; a query between steps needs them now.
   if (bounds == Bounds::Now) world_.updateSingleAabb(&body);
 
+  synced_ = true;
+  syncedBounds_ = bounds == Bounds::Now;
+  seenWorldVersion_ = object.WorldVersion();
+  seenConstraints_ = body_.constraints;
+  seenGravity_ = gravity;
+
   stepStartCentre_ = body.getCenterOfMassPosition();
   stepStartVelocity_ = ToGlm(body.getLinearVelocity());
   stepStartAngularVelocity_ = ToGlm(body.getAngularVelocity());
 }
 
 void BodyRecord::WriteBack() {
+  synced_ = false;
   RigidBody::Motion& motion = body_.motion_;
   btRigidBody& body = *bulletBody_;
   if (mode_ == Mode::Driven) {

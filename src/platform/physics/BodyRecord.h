@@ -5,6 +5,7 @@
 // placed from its object, or its pose is written back to the object, as the body's settings say
 // (see RigidBody.h). Physics code only: it includes Bullet.
 #include "platform/physics/ColliderRecord.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsProxy.h"
 #include "platform/physics/RigidBody.h"
 
@@ -16,6 +17,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,9 +40,14 @@ public:
   void RemoveSolid(ColliderRecord& solid);
   void MarkShapeChanged() { shapeChanged_ = true; }
   Collider* ChildCollider(int childIndex) const;
+  // The colliders of the body as last built, by compound child index (null for one gone since).
+  const std::vector<Collider*>& Colliders() const { return childColliders_; }
   // Velocity of a point moving with the body, as it was at the start of the last step.
   glm::vec3 VelocityAt(const btVector3& point) const;
 
+  // Whether the body may hold a collider on one of `layers`: one of its colliders as last built is, or
+  // its make-up has changed since.
+  bool MayHold(LayerMask layers) const;
   // Before a step or a query: settings, shape, pose, velocities and explosions into Bullet.
   void Sync(const glm::vec3& gravity, Bounds bounds);
   // After a step: the pose and velocities out of Bullet, as the body's mode says.
@@ -51,6 +58,11 @@ private:
 
   void Rebuild();
   void Explode(const RigidBody::Explosion& explosion);
+  Mode ModeNow() const;
+  // Whether the Bullet body is as the last sync left it and would be left so again: no step has run
+  // since, the object stands where it stood, the settings and gravity are the same, nothing was asked
+  // of the body, and (for a query) its bounds were worked out then.
+  bool Settled(const glm::vec3& gravity, Bounds bounds) const;
 
   RigidBody& body_;
   btDiscreteDynamicsWorld& world_;
@@ -68,6 +80,12 @@ private:
   float mass_ = 0.0f;
   bool shapeChanged_ = true;
   bool placed_ = false;
+  // What the last sync saw, while no step has run since it.
+  bool synced_ = false;
+  bool syncedBounds_ = false;
+  std::uint64_t seenWorldVersion_ = 0;
+  unsigned seenConstraints_ = 0;
+  glm::vec3 seenGravity_{0.0f};
   // The object's pose as last written back, to tell when something else has moved it.
   glm::vec3 writtenPosition_{0.0f};
   glm::quat writtenRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -13,6 +13,13 @@ bool BulletScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
                                PhysicsProxy::Of(*static_cast<const btCollisionObject*>(proxy1->m_clientObject)));
 }
 
+btDefaultCollisionConstructionInfo BulletScene::PoolSizes() {
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return sizes;
+}
+
 BulletScene::BulletScene() {
   // Bullet's own box-box test keeps no contact point once two boxes part, so a box walking on the
   // floor at exactly its height would begin a contact again and again; the general convex test keeps
@@ -62,18 +69,30 @@ std::vector<PhysicsBegin> BulletScene::Step(float seconds) {
   return contacts_.Update(dispatcher_);
 }
 
-std::vector<SphereCastHit> BulletScene::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                                      float maxDistance, LayerMask layerMask, QueryTriggers triggers) {
-  Sync(Bounds::Now);
-  return SphereSweep(layerMask, triggers).Run(world_, origin, radius, direction, maxDistance);
+std::vector<std::vector<SphereCastHit>> BulletScene::SphereCasts(std::span<const SphereCast> casts) {
+  if (casts.empty()) return {};
+  LayerMask layers;
+  for (const SphereCast& cast : casts) layers.value |= cast.layerMask.value;
+  Sync(Bounds::Now, layers);
+  std::vector<std::vector<SphereCastHit>> hits;
+  hits.reserve(casts.size());
+  for (const SphereCast& cast : casts) {
+    const SphereSweep sweep(cast.layerMask, cast.triggers);
+    hits.push_back(sweep.Run(world_, cast.origin, cast.radius, cast.direction, cast.maxDistance));
+  }
+  return hits;
 }
 
-void BulletScene::Sync(Bounds bounds) {
+void BulletScene::Sync(Bounds bounds, LayerMask layers) {
   // Colliders first: they tell each rigid body what it is made of before the body is placed.
   // A collider whose object has not moved and whose settings stand is as the last sync left it.
-  for (const auto& collider : colliders_)
-    if (!collider->Unchanged(bodiesVersion_)) collider->Sync(OwnerOf(collider->Component().Object()), bodiesVersion_, bounds);
-  for (const auto& body : bodies_) body->Sync(gravity, bounds);
+  for (const auto& collider : colliders_) {
+    const SceneObject& object = collider->Component().Object();
+    if (layers.Contains(object.layer) && !collider->Unchanged(bodiesVersion_))
+      collider->Sync(OwnerOf(object), bodiesVersion_, bounds);
+  }
+  for (const auto& body : bodies_)
+    if (body->MayHold(layers)) body->Sync(gravity, bounds);
 }
 
 BodyRecord* BulletScene::OwnerOf(const SceneObject& object) const {

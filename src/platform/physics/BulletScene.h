@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -40,22 +41,28 @@ public:
 
   // One step of `seconds`; returns the pairs that began to touch in it.
   std::vector<PhysicsBegin> Step(float seconds);
-  std::vector<SphereCastHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                           float maxDistance, LayerMask layerMask, QueryTriggers triggers);
+  // The hits of each cast, in the casts' order, all against one sync of the scene.
+  std::vector<std::vector<SphereCastHit>> SphereCasts(std::span<const SphereCast> casts);
 
 private:
   struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
   };
 
+  // Bullet's pools of contact records, sized for a race's world rather than Bullet's thousands (each
+  // world would fill megabytes it never uses); past them Bullet takes memory from the heap.
+  static btDefaultCollisionConstructionInfo PoolSizes();
   // Brings Bullet up to date with the scene: who moves with whom, shapes, settings, poses. A step
   // refreshes the bounds of everything that moves itself; a query needs them at once (`Bounds::Now`).
-  void Sync(Bounds bounds);
+  // A query brings in only the colliders and rigid bodies on the layers it looks for: what the others
+  // are now cannot change what it meets (a body's hits are told apart collider by collider), and the
+  // next step brings them in.
+  void Sync(Bounds bounds, LayerMask layers = LayerMask::Everything());
   BodyRecord* OwnerOf(const SceneObject& object) const;
 
   // Bullet's world last, so that it goes first.
   PairFilter filter_;
-  btDefaultCollisionConfiguration configuration_;
+  btDefaultCollisionConfiguration configuration_{PoolSizes()};
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;

@@ -12,4 +12,5 @@ public:
   Axis axis = Axis::Y;
 
   ColliderShape Shape(const glm::vec3& scale) const override;
+  bool HasShape(const ColliderShape& shape, const glm::vec3& scale) const override;
 };

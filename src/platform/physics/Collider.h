@@ -17,6 +17,9 @@ public:
 
   // The shape under `scale`: the physics world passes the object's lossy scale.
   virtual ColliderShape Shape(const glm::vec3& scale) const = 0;
+  // Whether Shape(scale) is `shape`. The physics world asks it of every collider at every sync, and
+  // a kind that makes its shape in place to compare it spares the copy out of a virtual call.
+  virtual bool HasShape(const ColliderShape& shape, const glm::vec3& scale) const = 0;
 
   void OnActivate() override;
   void OnDeactivate() override;

@@ -37,7 +37,7 @@ glm::vec3 ColliderRecord::VelocityAt(const btVector3& point) const {
 bool ColliderRecord::Unchanged(std::uint64_t bodiesVersion) const {
   const SceneObject& object = collider_.Object();
   return synced_ && object.WorldVersion() == seenWorldVersion_ && bodiesVersion == seenBodiesVersion_ &&
-         collider_.centre == seenCentre_ && collider_.isTrigger == trigger_ && collider_.Shape(seenScale_) == shape_;
+         collider_.centre == seenCentre_ && collider_.isTrigger == trigger_ && collider_.HasShape(shape_, seenScale_);
 }
 
 void ColliderRecord::Sync(BodyRecord* owner, std::uint64_t bodiesVersion, Bounds bounds) {

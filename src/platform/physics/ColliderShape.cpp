@@ -20,8 +20,4 @@ struct VolumeOf {
 
 }  // namespace
 
-ColliderShape ColliderShape::ScaledBox(const glm::vec3& size, const glm::vec3& scale) {
-  return {Box{glm::abs(size * scale) * 0.5f}};
-}
-
 float ColliderShape::Volume() const { return std::visit(VolumeOf{}, form); }

@@ -25,8 +25,11 @@ struct ColliderShape {
   std::variant<Box, Sphere, Capsule> form;
   bool operator==(const ColliderShape&) const = default;
 
-  // A box of `size` (full lengths along the object's axes) under `scale`.
-  static ColliderShape ScaledBox(const glm::vec3& size, const glm::vec3& scale);
+  // A box of `size` (full lengths along the object's axes) under `scale`. Inline: the physics world
+  // asks every box for its shape at every sync to see whether it still stands.
+  static ColliderShape ScaledBox(const glm::vec3& size, const glm::vec3& scale) {
+    return {Box{glm::abs(size * scale) * 0.5f}};
+  }
 
   // The solid's volume, which weighs the centre of mass of a body made of several.
   float Volume() const;

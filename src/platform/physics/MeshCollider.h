@@ -9,4 +9,5 @@ public:
   glm::vec3 size{1.0f};
 
   ColliderShape Shape(const glm::vec3& scale) const override;
+  bool HasShape(const ColliderShape& shape, const glm::vec3& scale) const override;
 };

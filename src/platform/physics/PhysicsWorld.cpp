@@ -7,6 +7,8 @@
 #include "platform/physics/PhysicsEvents.h"
 #include "platform/physics/RigidBody.h"
 
+#include <utility>
+
 namespace {
 
 // A hook for every component of the object that is still running when its turn comes: handlers
@@ -55,7 +57,12 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) { scene_->gravity = grav
 
 std::vector<SphereCastHit> PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                                        float maxDistance, LayerMask layerMask, QueryTriggers triggers) {
-  return scene_->SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers);
+  const SphereCast cast{origin, radius, direction, maxDistance, layerMask, triggers};
+  return std::move(scene_->SphereCasts({&cast, 1}).front());
+}
+
+std::vector<std::vector<SphereCastHit>> PhysicsWorld::SphereCastBatch(std::span<const SphereCast> casts) {
+  return scene_->SphereCasts(casts);
 }
 
 void PhysicsWorld::StepPhysics(double fixedDeltaSeconds) {

@@ -17,6 +17,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class BulletScene;
@@ -34,6 +35,16 @@ struct SphereCastHit {
 };
 
 enum class QueryTriggers { Ignore, Collide };
+
+// One sphere cast, as SphereCastAll takes it.
+struct SphereCast {
+  glm::vec3 origin{0.0f};
+  float radius = 0.0f;
+  glm::vec3 direction{0.0f, 0.0f, 1.0f};
+  float maxDistance = 0.0f;
+  LayerMask layerMask = LayerMask::Everything();
+  QueryTriggers triggers = QueryTriggers::Ignore;
+};
 
 class PhysicsWorld final : public FrameSystem {
 public:
@@ -53,6 +64,10 @@ public:
   std::vector<SphereCastHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                            float maxDistance, LayerMask layerMask,
                                            QueryTriggers triggers = QueryTriggers::Ignore);
+  // Each of `casts` as SphereCastAll runs it, the hits of each in its place: every cast sees the
+  // same poses, the scene's as they are now, taken into the world once for them all (the cheap way
+  // to ask many questions of one moment).
+  std::vector<std::vector<SphereCastHit>> SphereCastBatch(std::span<const SphereCast> casts);
 
   void StepPhysics(double fixedDeltaSeconds) override;
 

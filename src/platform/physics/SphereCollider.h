@@ -7,4 +7,5 @@ public:
   float radius = 0.5f;
 
   ColliderShape Shape(const glm::vec3& scale) const override;
+  bool HasShape(const ColliderShape& shape, const glm::vec3& scale) const override;
 };

@@ -1,6 +1,7 @@
 #include "platform/physics/SphereSweep.h"
 
 #include "platform/object/SceneObject.h"
+#include "platform/physics/BodyRecord.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsProxy.h"
@@ -77,8 +78,10 @@ std::vector<SphereCastHit> SphereSweep::Run(btCollisionWorld& world, const glm::
     SweepCallback sweep(*this, maxDistance, hits);
     world.convexSweepTest(&sphere, start, ToBullet(end, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)), sweep);
   }
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const SphereCastHit& a, const SphereCastHit& b) { return a.distance < b.distance; });
+  // Most casts meet one thing or none; a stable sort would ask for a buffer all the same.
+  if (hits.size() > 1)
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const SphereCastHit& a, const SphereCastHit& b) { return a.distance < b.distance; });
   return hits;
 }
 
@@ -89,7 +92,9 @@ bool SphereSweep::Accepts(const Collider* collider) const {
 
 bool SphereSweep::MayAccept(const btBroadphaseProxy& proxy) const {
   const PhysicsProxy& target = PhysicsProxy::Of(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
-  return target.body || Accepts(target.ColliderAt(-1));
+  if (!target.body) return Accepts(target.ColliderAt(-1));
+  const std::vector<Collider*>& colliders = target.body->Colliders();
+  return std::any_of(colliders.begin(), colliders.end(), [&](const Collider* collider) { return Accepts(collider); });
 }
 
 void SphereSweep::Keep(std::vector<SphereCastHit>& hits, const SphereCastHit& hit) {

@@ -20,8 +20,9 @@ public:
 
 private:
   bool Accepts(const Collider* collider) const;
-  // Whether a Bullet object can hold an accepted collider at all (a rigid body's compound is
-  // sorted out child by child).
+  // Whether a Bullet object holds an accepted collider at all: a rigid body's counts when one of its
+  // colliders is accepted (its hits are then sorted out child by child). A probe that starts inside
+  // an animal's body skips it so before Bullet does any work on the pair.
   bool MayAccept(const btBroadphaseProxy& proxy) const;
   static void Keep(std::vector<SphereCastHit>& hits, const SphereCastHit& hit);
 

@@ -110,4 +110,109 @@ TEST_F(PhysicsFixture, ProbeNamesEachColliderOfARigidBody) {
   EXPECT_EQ(all[1].object, right);
 }
 
+TEST_F(PhysicsFixture, ProbeStartingInsideABodyOffItsMaskSeesOnlyWhatIsOnIt) {
+  // The bot's probe starts inside its own animal's body.
+  SceneObject* animal = MakeBall("Animal", {0, 0, 0}, false);
+  SceneObject* hammer = MakeBox("Hammer", {0, 0, 5}, {4, 4, 1}, kObstacle);
+  const std::vector<SphereCastHit> obstacles = World().SphereCastAll({0, 0, 0}, 2, {0, 0, 1}, 5, kObstacles);
+  ASSERT_EQ(obstacles.size(), 1u);
+  EXPECT_EQ(obstacles[0].object, hammer);
+
+  const std::vector<SphereCastHit> all = World().SphereCastAll({0, 0, 0}, 2, {0, 0, 1}, 5, LayerMask::Everything());
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].object, animal);
+  EXPECT_EQ(all[0].distance, 0.0f) << "expected the body it starts in at distance 0";
+  EXPECT_EQ(all[1].object, hammer);
+}
+
+// A world of every kind of thing a cast tells apart: layers, a trigger, a rigid body of two parts on
+// different layers, something overlapped at the start.
+class SphereCastBatch : public PhysicsFixture {
+protected:
+  void SetUp() override {
+    MakeBox("Fence", {0, 0, 3}, {4, 4, 1});
+    hammer = MakeBox("Hammer", {0.5f, 0, 6}, {4, 4, 1}, kObstacle);
+    MakeBox("Zone", {0, 0, 9}, {4, 4, 1}, kObstacle)->GetComponent<BoxCollider>()->isTrigger = true;
+    SceneObject* rotator = engine.CreateObject("Rotator");
+    rotator->SetPosition({6, 0, 4});
+    rotator->AddComponent<RigidBody>()->isKinematic = true;
+    SceneObject* arm = MakeBox("Arm", {0, 0, 0}, {1, 1, 1}, kObstacle);
+    arm->SetParent(rotator, false);
+    arm->SetLocalPosition({-0.5f, 0, 0});
+    SceneObject* hub = MakeBox("Hub", {0, 0, 0}, {1, 1, 1});
+    hub->SetParent(rotator, false);
+    hub->SetLocalPosition({0.5f, 0, 1.5f});
+    Step();
+  }
+
+  SceneObject* hammer = nullptr;
+  const std::vector<SphereCast> casts{
+      {{0, 0, 0}, 2, {0, 0, 1}, 12, LayerMask::Everything()},
+      {{0, 0, 0}, 2, {0, 0, 1}, 12, kObstacles},
+      {{0, 0, 0}, 2, {0, 0, 1}, 12, kObstacles, QueryTriggers::Collide},
+      {{0, 0, 3}, 0.5f, {0, 0, 1}, 8, LayerMask::Everything()},  // starts inside the fence
+      {{6, 0, 0}, 0.5f, {0, 0, 1}, 8, LayerMask::Everything()},
+      {{6, 0, 0}, 0.5f, {0, 0, 1}, 8, kObstacles},
+      {{0, 0, 12}, 1, {0, 0, -1}, 12, LayerMask::Everything()},
+      {{0, 0, 0}, 1, {0, 0, 1}, 0, LayerMask::Everything()},  // no sweep: only what it overlaps
+      {{20, 0, 0}, 1, {0, 0, 1}, 12, LayerMask::Everything()},  // meets nothing
+  };
+};
+
+TEST_F(SphereCastBatch, SeesWhatEachCastSeesAlone) {
+  const std::vector<std::vector<SphereCastHit>> batch = World().SphereCastBatch(casts);
+  ASSERT_EQ(batch.size(), casts.size());
+  for (std::size_t i = 0; i < casts.size(); ++i) {
+    const SphereCast& c = casts[i];
+    const std::vector<SphereCastHit> alone =
+        World().SphereCastAll(c.origin, c.radius, c.direction, c.maxDistance, c.layerMask, c.triggers);
+    ASSERT_EQ(batch[i].size(), alone.size())
+        << "cast " << i << ": expected " << alone.size() << " hits, got " << batch[i].size();
+    for (std::size_t h = 0; h < alone.size(); ++h) {
+      EXPECT_EQ(batch[i][h].collider, alone[h].collider) << "cast " << i << ", hit " << h;
+      EXPECT_EQ(batch[i][h].distance, alone[h].distance) << "cast " << i << ", hit " << h;
+      EXPECT_EQ(batch[i][h].point, alone[h].point) << "cast " << i << ", hit " << h;
+    }
+  }
+  EXPECT_EQ(batch[0].size(), 2u) << "expected the fence and the hammer in the first cast's way";
+  EXPECT_EQ(batch[4].size(), 2u) << "expected both parts of the rigid body";
+  EXPECT_EQ(batch[5].size(), 1u) << "expected only the body's part on the obstacle layer";
+  EXPECT_TRUE(batch.back().empty());
+  EXPECT_TRUE(World().SphereCastBatch({}).empty());
+}
+
+TEST_F(SphereCastBatch, SeesCollidersAndBodiesMovedJustBeforeIt) {
+  SceneObject* animal = MakeBall("Animal", {20, 0, 4}, false);
+  World().SphereCastBatch(casts);  // a query leaves the world synced; the moves come after it
+  hammer->SetPosition({20, 0, 8});
+  animal->SetPosition({-20, 0, 4});
+  const std::vector<SphereCast> probes{{{20, 0, 0}, 1, {0, 0, 1}, 12, LayerMask::Everything()},
+                                       {{-20, 0, 0}, 1, {0, 0, 1}, 12, LayerMask::Everything()},
+                                       {{0, 0, 0}, 2, {0, 0, 1}, 12, kObstacles}};
+  const std::vector<std::vector<SphereCastHit>> hits = World().SphereCastBatch(probes);
+  ASSERT_EQ(hits[0].size(), 1u) << "expected the hammer where it went, not the animal where it was";
+  EXPECT_EQ(hits[0][0].object, hammer);
+  EXPECT_NEAR(hits[0][0].distance, 6.5f, 0.02f);
+  ASSERT_EQ(hits[1].size(), 1u) << "expected the animal's body where it went";
+  EXPECT_EQ(hits[1][0].object, animal);
+  for (const SphereCastHit& hit : hits[2]) EXPECT_NE(hit.object, hammer) << "expected nothing left where the hammer was";
+}
+
+TEST_F(PhysicsFixture, BodySetAfterAQueryStepsAsSet) {
+  // A step after a query finds most bodies as the query left them; what was set in between counts.
+  World().SetGravity(glm::vec3(0.0f));
+  SceneObject* ball = MakeBall("Ball", {0, 0, 0}, true);
+  SceneObject* animal = MakeBall("Animal", {0, 0, 10}, false);
+  Step();
+  World().SphereCastAll({0, 0, -5}, 1, {0, 0, 1}, 20, LayerMask::Everything());
+  ball->GetComponent<RigidBody>()->SetVelocity({1, 0, 0});
+  animal->SetPosition({0, 0, 12});
+  Step(10);
+  EXPECT_NEAR(ball->Position().x, 0.2f, 1e-4f) << "expected the velocity set after the query to move the ball";
+  EXPECT_EQ(animal->Position(), glm::vec3(0, 0, 12));
+  const std::vector<SphereCastHit> hits = World().SphereCastAll({0, 0, 15}, 1, {0, 0, -1}, 2, LayerMask::Everything());
+  ASSERT_EQ(hits.size(), 1u) << "expected the animal's body where it was put";
+  EXPECT_EQ(hits[0].object, animal);
+}
+
 }  // namespace
