@@ -1,5 +1,5 @@
 #pragma once
-// A marker on the decorative aeroplane of a level; it has no behaviour of its own.
+// A test component with no behaviour; nothing in the race uses it.
 #include "platform/object/Component.h"
 
 class Aeroplane : public Component {};
