@@ -19,7 +19,8 @@ Backends::Backends(Engine& engine, RunMode mode, const std::filesystem::path& as
   if (!window_) return;
   RenderSystem& render = engine.Facility<RenderSystem>();
   try {
-    render.UseRenderer(std::make_unique<GlesRenderer>(engine, GlesRenderer::FontFiles(assetsFolder)));
+    const auto target = mode == RunMode::Window ? GlesRenderer::FrameTarget::Window : GlesRenderer::FrameTarget::OwnPicture;
+    render.UseRenderer(std::make_unique<GlesRenderer>(engine, GlesRenderer::FontFiles(assetsFolder), target));
   } catch (const std::runtime_error& error) {
     spdlog::error("The renderer could not start: {}", error.what());
     window_.reset();

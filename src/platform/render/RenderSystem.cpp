@@ -27,12 +27,14 @@ void RenderSystem::Render() {
 }
 
 bool RenderSystem::Screenshot(const std::string& path) {
-  // Between frames the scene stands as the last frame left it.
-  if (!drawEveryFrame_) Draw();
+  // Drawn again: a window's picture is gone once it is shown, and between frames the scene stands as
+  // the last frame left it, so the picture is that frame's. Before the first frame there is none.
+  if (drawn_ || !drawEveryFrame_) Draw();
   return renderer_->Screenshot(path);
 }
 
 void RenderSystem::Draw() {
+  drawn_ = true;
   Describe();
   renderer_->Draw(frame_);
 }

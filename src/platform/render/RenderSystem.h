@@ -40,6 +40,8 @@ public:
   void Render() override;
   // The frame handed to the renderer at the last draw step.
   const FrameDescription& LastFrame() const { return frame_; }
+  // Draws the scene as it stands and writes that picture as a PNG; drawing every frame, not before the
+  // first frame.
   bool Screenshot(const std::string& path);
 
 private:
@@ -50,6 +52,7 @@ private:
   ParticleSimulation& particles_;
   std::unique_ptr<Renderer> renderer_;
   bool drawEveryFrame_ = true;
+  bool drawn_ = false;  // a frame has been drawn
   std::vector<MeshRenderer*> meshes_;
   std::vector<DirectionalLight*> lights_;
   std::vector<BlobShadow*> shadows_;

@@ -12,9 +12,12 @@
 #include "platform/tween/ScreenFader.h"
 #include "platform/ui/UiSystem.h"
 
+#include <GLES3/gl3.h>
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -31,7 +34,6 @@ struct GlesRenderer::Passes {
       : font(FontFace::LoadFirst(fontFiles)), ui(font.get()) {}
 
   std::unique_ptr<FontFace> font;
-  RenderTarget target;
   SkyPass sky;
   MeshPass meshes;
   ParticlePass particles;
@@ -39,9 +41,11 @@ struct GlesRenderer::Passes {
   FadePass fade;
 };
 
-GlesRenderer::GlesRenderer(Engine& engine, const std::vector<std::filesystem::path>& fontFiles) : engine_(engine) {
+GlesRenderer::GlesRenderer(Engine& engine, const std::vector<std::filesystem::path>& fontFiles, FrameTarget target)
+    : engine_(engine) {
   const Clock::time_point start = Clock::now();
   passes_ = std::make_unique<Passes>(fontFiles);
+  if (target == FrameTarget::OwnPicture) picture_ = std::make_unique<RenderTarget>();
   spdlog::debug("Renderer ready (font read, shaders built) in {:.1f} ms", MillisecondsSince(start));
 }
 
@@ -55,7 +59,13 @@ void GlesRenderer::Draw(const FrameDescription& frame) {
   const Clock::time_point start = Clock::now();
   UiSystem& ui = UiSystem::Of(engine_);
   const glm::ivec2 size = glm::max(glm::ivec2(glm::round(ui.ScreenSize())), glm::ivec2(1));
-  passes_->target.Bind(size);
+  size_ = size;
+  if (picture_) {
+    picture_->Bind(size);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+  }
   glDepthMask(GL_TRUE);
   const glm::vec3 clear =
       frame.camera && frame.camera->clear == CameraClear::SolidColor ? frame.camera->backgroundColor : glm::vec3(0.0f);
@@ -71,7 +81,6 @@ void GlesRenderer::Draw(const FrameDescription& frame) {
   passes_->ui.Draw(ui.DrawOrder(), glm::vec2(size));
   const ScreenFader& fader = engine_.Facility<ScreenFader>();
   passes_->fade.Draw(fader.Colour(), fader.Opacity());
-  passes_->target.Present();
   if (!drawn_) {
     // The start-up's last phase: GL works behind the calls, so the first frame is timed to its end.
     glFinish();
@@ -85,6 +94,9 @@ bool GlesRenderer::Screenshot(const std::string& path) {
     spdlog::error("No frame has been drawn yet, so the screenshot '{}' was not written", path);
     return false;
   }
-  const glm::ivec2 size = passes_->target.Size();
-  return WriteScreenshotPng(path, size.x, size.y, passes_->target.ReadPixels());
+  if (picture_) return WriteScreenshotPng(path, size_.x, size_.y, picture_->ReadPixels());
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size_.x) * size_.y * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return WriteScreenshotPng(path, size_.x, size_.y, pixels);
 }

@@ -11,15 +11,21 @@ namespace {
 const char* const kVertexSource = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uWorld;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in mat4 aWorld;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aBaseColor;
+layout(location = 10) in vec3 aEmission;
 uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
+flat out vec4 vBaseColor;
+flat out vec3 vEmission;
 void main() {
-  vec4 world = uWorld * vec4(aPosition, 1.0);
+  vec4 world = aWorld * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = aNormalMatrix * aNormal;
+  vBaseColor = aBaseColor;
+  vEmission = aEmission;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -28,8 +34,8 @@ const char* const kFragmentHead = R"(#version 300 es
 precision highp float;
 in vec3 vWorldPosition;
 in vec3 vNormal;
-uniform vec4 uBaseColor;
-uniform vec3 uEmission;
+flat in vec4 vBaseColor;
+flat in vec3 vEmission;
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;      // times its intensity; black without a light
 uniform vec3 uAmbient;
@@ -43,9 +49,9 @@ const char* const kFragmentMain = R"(
 void main() {
   vec3 normal = normalize(vNormal);
   float diffuse = max(dot(normal, uLightDirection), 0.0);
-  vec3 lit = uBaseColor.rgb * (uAmbient + uLightColor * diffuse) * BlobShadowLight(vWorldPosition);
+  vec3 lit = vBaseColor.rgb * (uAmbient + uLightColor * diffuse) * BlobShadowLight(vWorldPosition);
   float fog = smoothstep(uFogRange.x, uFogRange.y, distance(vWorldPosition, uCameraPosition));
-  fragColor = vec4(mix(lit + uEmission, uFogColor, fog), uBaseColor.a);
+  fragColor = vec4(mix(lit + vEmission, uFogColor, fog), vBaseColor.a);
 }
 )";
 
@@ -60,11 +66,7 @@ constexpr float kFogEnd = 0.6f;
 MeshPass::MeshPass()
     : program_("mesh", kVertexSource, FragmentSource().c_str()),
       shadows_(program_),
-      world_(program_.Uniform("uWorld")),
-      normalMatrix_(program_.Uniform("uNormalMatrix")),
       viewProjection_(program_.Uniform("uViewProjection")),
-      baseColor_(program_.Uniform("uBaseColor")),
-      emission_(program_.Uniform("uEmission")),
       lightDirection_(program_.Uniform("uLightDirection")),
       lightColor_(program_.Uniform("uLightColor")),
       ambient_(program_.Uniform("uAmbient")),
@@ -88,44 +90,57 @@ void MeshPass::Draw(const FrameDescription& frame, const glm::mat4& projection) 
   glUniform2f(fogRange_, kFogStart * camera.farClip, kFogEnd * camera.farClip);
   shadows_.Set(frame.shadows, camera.position);
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
+  // Opaque meshes in the scene's order, then see-through ones farthest first.
+  instances_.clear();
+  batches_.clear();
   transparent_.clear();
   for (const MeshDraw& mesh : frame.meshes) {
     if (mesh.material.baseColor.a < 1.0f) transparent_.push_back(&mesh);
-    else DrawMesh(mesh);
+    else Add(mesh, 0);
   }
-  if (transparent_.empty()) return;
-
+  const std::size_t opaqueBatches = batches_.size();
   const auto distance = [&camera](const MeshDraw* mesh) {
     const glm::vec3 offset = glm::vec3(mesh->world[3]) - camera.position;
     return glm::dot(offset, offset);
   };
   std::stable_sort(transparent_.begin(), transparent_.end(),
                    [&](const MeshDraw* a, const MeshDraw* b) { return distance(a) > distance(b); });
+  for (const MeshDraw* mesh : transparent_) Add(*mesh, opaqueBatches);
+  shapes_.SetInstances(instances_);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  for (std::size_t i = 0; i < opaqueBatches; ++i) DrawBatch(batches_[i]);
+  if (opaqueBatches == batches_.size()) return;
+
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const MeshDraw* mesh : transparent_) DrawMesh(*mesh);
+  for (std::size_t i = opaqueBatches; i < batches_.size(); ++i) DrawBatch(batches_[i]);
   glDepthMask(GL_TRUE);
 }
 
-void MeshPass::DrawMesh(const MeshDraw& mesh) const {
+void MeshPass::Add(const MeshDraw& mesh, std::size_t firstOfItsKind) {
   const glm::mat3 linear(mesh.world);
   const float determinant = glm::determinant(linear);
   // Scaled to nothing on some axis: nothing to see, and no normals to work out.
   if (std::abs(determinant) < 1e-12f) return;
   // The view turns our +Z-forward world into GL's -Z-forward view space, a mirror: outward faces come
   // out clockwise on screen. A mirrored object mirrors them back.
-  glFrontFace(determinant > 0.0f ? GL_CW : GL_CCW);
-  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-  glUniformMatrix4fv(world_, 1, GL_FALSE, glm::value_ptr(mesh.world));
-  glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4fv(baseColor_, 1, glm::value_ptr(mesh.material.baseColor));
-  glUniform3fv(emission_, 1, glm::value_ptr(mesh.material.emission));
-  shapes_.Draw(mesh.mesh);
+  const bool mirrored = determinant <= 0.0f;
+  instances_.push_back({mesh.world, glm::transpose(glm::inverse(linear)), mesh.material.baseColor, mesh.material.emission});
+  // Drawing neighbours of one shape together keeps the order of the draws, and so the picture.
+  if (batches_.size() > firstOfItsKind && batches_.back().mesh == mesh.mesh && batches_.back().mirrored == mirrored)
+    ++batches_.back().count;
+  else
+    batches_.push_back({mesh.mesh, mirrored, instances_.size() - 1, 1});
+}
+
+void MeshPass::DrawBatch(const Batch& batch) const {
+  glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+  shapes_.Draw(batch.mesh, batch.first, batch.count);
 }

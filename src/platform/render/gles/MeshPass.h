@@ -7,6 +7,7 @@
 #include "platform/render/gles/PrimitiveBuffers.h"
 #include "platform/render/gles/ShaderProgram.h"
 
+#include <cstddef>
 #include <vector>
 
 class MeshPass {
@@ -17,13 +18,26 @@ public:
   void Draw(const FrameDescription& frame, const glm::mat4& projection);
 
 private:
-  void DrawMesh(const MeshDraw& mesh) const;
+  // Meshes of one shape and one handedness, one after another in the drawing order: one draw call.
+  struct Batch {
+    PrimitiveMesh mesh;
+    bool mirrored;
+    std::size_t first;
+    std::size_t count;
+  };
+
+  // Appends the mesh's instance, to the last batch when it fits there and that batch is not older
+  // than `firstOfItsKind` (opaque and see-through meshes are drawn in different states).
+  void Add(const MeshDraw& mesh, std::size_t firstOfItsKind);
+  void DrawBatch(const Batch& batch) const;
 
   ShaderProgram program_;
   PrimitiveBuffers shapes_;
   BlobShadows shadows_;
-  GLint world_, normalMatrix_, viewProjection_, baseColor_, emission_;
+  GLint viewProjection_;
   GLint lightDirection_, lightColor_, ambient_, cameraPosition_, fogColor_, fogRange_;
-  // Refilled every frame.
+  // Refilled every frame; they keep their capacity.
   std::vector<const MeshDraw*> transparent_;
+  std::vector<MeshInstance> instances_;
+  std::vector<Batch> batches_;
 };

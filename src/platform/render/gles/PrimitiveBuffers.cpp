@@ -9,6 +9,28 @@ namespace {
 constexpr PrimitiveMesh kAllShapes[] = {PrimitiveMesh::Box,     PrimitiveMesh::Sphere, PrimitiveMesh::Cylinder,
                                         PrimitiveMesh::Capsule, PrimitiveMesh::Cone,   PrimitiveMesh::Plane};
 
+// Each instance attribute: its location, its size in floats and where it lies in a MeshInstance.
+// Matrices take one location per column.
+struct InstanceAttribute {
+  GLuint location;
+  GLint size;
+  std::size_t offset;
+};
+
+constexpr InstanceAttribute kInstanceAttributes[] = {
+    {2, 4, offsetof(MeshInstance, world)},
+    {3, 4, offsetof(MeshInstance, world) + sizeof(glm::vec4)},
+    {4, 4, offsetof(MeshInstance, world) + 2 * sizeof(glm::vec4)},
+    {5, 4, offsetof(MeshInstance, world) + 3 * sizeof(glm::vec4)},
+    {6, 3, offsetof(MeshInstance, normalMatrix)},
+    {7, 3, offsetof(MeshInstance, normalMatrix) + sizeof(glm::vec3)},
+    {8, 3, offsetof(MeshInstance, normalMatrix) + 2 * sizeof(glm::vec3)},
+    {9, 4, offsetof(MeshInstance, baseColor)},
+    {10, 3, offsetof(MeshInstance, emission)},
+};
+
+static_assert(sizeof(MeshInstance) == 32 * sizeof(float), "the instance attributes read packed floats");
+
 }  // namespace
 
 PrimitiveBuffers::PrimitiveBuffers() {
@@ -32,9 +54,14 @@ PrimitiveBuffers::PrimitiveBuffers() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveVertex),
                           reinterpret_cast<const void*>(offsetof(PrimitiveVertex, normal)));
+    for (const InstanceAttribute& attribute : kInstanceAttributes) {
+      glEnableVertexAttribArray(attribute.location);
+      glVertexAttribDivisor(attribute.location, 1);
+    }
     shape.indexCount = static_cast<GLsizei>(geometry.indices.size());
   }
   glBindVertexArray(0);
+  glGenBuffers(1, &instances_);
 }
 
 PrimitiveBuffers::~PrimitiveBuffers() {
@@ -43,10 +70,22 @@ PrimitiveBuffers::~PrimitiveBuffers() {
     glDeleteBuffers(1, &shape.vertices);
     glDeleteBuffers(1, &shape.indices);
   }
+  glDeleteBuffers(1, &instances_);
 }
 
-void PrimitiveBuffers::Draw(PrimitiveMesh mesh) const {
+void PrimitiveBuffers::SetInstances(const std::vector<MeshInstance>& instances) {
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data(),
+               GL_STREAM_DRAW);
+}
+
+void PrimitiveBuffers::Draw(PrimitiveMesh mesh, std::size_t first, std::size_t count) const {
   const Shape& shape = shapes_[static_cast<std::size_t>(mesh)];
   glBindVertexArray(shape.vertexArray);
-  glDrawElements(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_SHORT, nullptr);
+  // GL ES 3.0 has no first instance to draw from: the attributes start at it instead.
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  for (const InstanceAttribute& attribute : kInstanceAttributes)
+    glVertexAttribPointer(attribute.location, attribute.size, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          reinterpret_cast<const void*>(first * sizeof(MeshInstance) + attribute.offset));
+  glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
 }

@@ -1,11 +1,26 @@
 #pragma once
-// The primitive shapes in GL buffers, made once: one vertex array per shape, with the position at
-// attribute 0 and the normal at attribute 1.
+// The primitive shapes in GL buffers, made once, and drawn as instances: one vertex array per shape,
+// with the position at attribute 0 and the normal at attribute 1, and the values of each instance
+// (MeshInstance) read from one instance buffer shared by every shape, at attributes 2 to 10.
+//
+// Instances carry what differs from one mesh to the next so that drawing the next mesh changes no
+// uniform: a software rasterizer keeps a copy of the whole shader state for every draw whose uniforms
+// changed until the frame is on the screen, a cost per draw call on any driver.
 #include "platform/render/PrimitiveMesh.h"
 
 #include <GLES3/gl3.h>
+#include <glm/glm.hpp>
 
 #include <array>
+#include <cstddef>
+#include <vector>
+
+struct MeshInstance {
+  glm::mat4 world{1.0f};         // attributes 2 to 5
+  glm::mat3 normalMatrix{1.0f};  // 6 to 8
+  glm::vec4 baseColor{1.0f};     // 9
+  glm::vec3 emission{0.0f};      // 10
+};
 
 class PrimitiveBuffers {
 public:
@@ -14,8 +29,11 @@ public:
   PrimitiveBuffers(const PrimitiveBuffers&) = delete;
   PrimitiveBuffers& operator=(const PrimitiveBuffers&) = delete;
 
-  // Draws the shape with the program and uniforms in use.
-  void Draw(PrimitiveMesh mesh) const;
+  // The instances the draws read from, until replaced.
+  void SetInstances(const std::vector<MeshInstance>& instances);
+  // Draws the shape once for each of `count` instances from `first` on, in their order, with the
+  // program and uniforms in use.
+  void Draw(PrimitiveMesh mesh, std::size_t first, std::size_t count) const;
 
 private:
   static constexpr std::size_t kShapes = 6;
@@ -26,4 +44,5 @@ private:
     GLsizei indexCount = 0;
   };
   std::array<Shape, kShapes> shapes_{};
+  GLuint instances_ = 0;
 };

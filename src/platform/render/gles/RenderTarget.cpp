@@ -30,13 +30,6 @@ void RenderTarget::Bind(glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);
 }
 
-void RenderTarget::Present() const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size_.x) * size_.y * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);

@@ -1,6 +1,6 @@
 #pragma once
-// The picture a frame is drawn into before it goes to the screen: colour and depth the size of the
-// screen. It outlasts the buffer swap, so a screenshot taken between frames reads the last frame.
+// A picture of our own that frames are drawn into when they go to no window: colour and depth the
+// size of the screen. An offscreen surface keeps the size it was made with; this follows the screen.
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
 
@@ -16,9 +16,6 @@ public:
 
   // Binds it for drawing, grown or shrunk to `size` pixels first (its content is then lost).
   void Bind(glm::ivec2 size);
-  glm::ivec2 Size() const { return size_; }
-  // Copies it onto the window's own framebuffer.
-  void Present() const;
   // Its pixels as red, green, blue, alpha bytes, rows from the bottom.
   std::vector<std::uint8_t> ReadPixels() const;
 

@@ -18,6 +18,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -70,6 +72,7 @@ protected:
     image->color = glm::vec4(kPanelColour, 1.0f);
     return image;
   }
+  static glm::ivec3 At(const Picture& picture, glm::ivec2 pixel) { return picture.At(pixel.x, pixel.y); }
   // Where a world point lands on the screen, in pixels from the bottom-left.
   glm::ivec2 OnScreen(const Camera& camera, glm::vec3 point) {
     const CameraView view = camera.View();
@@ -116,6 +119,56 @@ TEST_F(GlesRendererTest, ShowsALitBoxAPanelAndText) {
   EXPECT_GT(strokes, 300) << "expected the text's glyphs, got " << strokes << " white pixels";
   EXPECT_LT(strokes, 200 * 50 / 2) << "expected glyphs, not a filled block";
   EXPECT_EQ(picture.CountNear({430, 70}, {629, 120}, {0, 0, 0}, 0), 200 * 51) << "expected black above the text";
+}
+
+TEST_F(GlesRendererTest, MeshesCoverEachOtherInTheirOrderWhateverTheirShapes) {
+  Camera& camera = MakeCamera();
+  MakeLight();
+  // Two boxes in one place: the later one shows, whether a mesh of another shape comes between them
+  // (left) or not (right). A mirrored box (below) shows its outer faces.
+  const glm::vec4 red{0.9f, 0.1f, 0.1f, 1.0f}, green{0.1f, 0.9f, 0.1f, 1.0f}, blue{0.1f, 0.1f, 0.9f, 1.0f};
+  MakeMesh(PrimitiveMesh::Box, {-1.5f, 0.5f, 5}, glm::vec3(1), red);
+  MakeMesh(PrimitiveMesh::Sphere, {0, 0.5f, 5}, glm::vec3(0.5f), blue);
+  MakeMesh(PrimitiveMesh::Box, {-1.5f, 0.5f, 5}, glm::vec3(1), green);
+  MakeMesh(PrimitiveMesh::Box, {1.5f, 0.5f, 5}, glm::vec3(1), red);
+  MakeMesh(PrimitiveMesh::Box, {1.5f, 0.5f, 5}, glm::vec3(1), green);
+  MakeMesh(PrimitiveMesh::Box, {0, -1.2f, 5}, {-1, 1, 1}, blue);
+  RunFrames(1);
+  const Picture picture = Shoot();
+  for (const float x : {-1.5f, 1.5f}) {
+    const glm::ivec3 front = At(picture, OnScreen(camera, {x, 0.5f, 4.5f}));
+    EXPECT_GT(front.g, 2 * front.r) << "expected the later, green box in front at x " << x << ", got " << front;
+  }
+  const glm::ivec3 mirrored = At(picture, OnScreen(camera, {0, -1.2f, 4.5f}));
+  // Lit from behind the camera: its inner faces would take the ambient light alone.
+  EXPECT_GT(mirrored.b, 150) << "expected the lit front of the mirrored blue box, got " << mirrored;
+}
+
+TEST_F(GlesRendererTest, DrawnIntoTheWindowsOwnFramebufferTheFrameIsTheSame) {
+  MakeCamera(CameraClear::Sky);
+  MakeLight({30, 20, 0});
+  MakeMesh(PrimitiveMesh::Capsule, {0, 0, 6}, {1, 2, 1}, {0.8f, 0.5f, 0.1f, 1.0f});
+  MakeMesh(PrimitiveMesh::Box, {1, 0, 5}, {1, 1, 1}, {0.2f, 0.6f, 0.9f, 0.5f});
+  MakePanel(MakeCanvas());
+  RunFrames(1);
+  const Picture ownPicture = Shoot();
+  render.UseRenderer(std::make_unique<GlesRenderer>(engine, GlesRenderer::FontFiles(ProgramAssetsFolder()),
+                                                    GlesRenderer::FrameTarget::Window));
+  RunFrames(1);
+  const Picture window = Shoot();
+  ASSERT_EQ(window.width, ownPicture.width);
+  ASSERT_EQ(window.height, ownPicture.height);
+  // Rounding in the shaders may differ by a step here and there, nothing more.
+  std::size_t differing = 0;
+  int largest = 0;
+  for (std::size_t i = 0; i < window.rgb.size(); ++i)
+    if (window.rgb[i] != ownPicture.rgb[i]) {
+      ++differing;
+      largest = std::max(largest, std::abs(window.rgb[i] - ownPicture.rgb[i]));
+    }
+  EXPECT_LE(largest, 1) << "expected the same picture in the window's framebuffer, got values off by " << largest;
+  EXPECT_LE(differing, window.rgb.size() / 1000) << "expected the same picture in the window's framebuffer, got "
+                                                 << differing << " values off";
 }
 
 TEST_F(GlesRendererTest, SkyRunsFromTheHorizonColourToTheTopColour) {
