@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "promo/ExitPage.h"
 #include "promo/MoreGamesPopUP.h"
+#include "promo/PrivacyPolicy.h"
 #include "promo/RatePopUp.h"
 #include "promo/SharePopUp.h"
 #include "scenes/MenuSceneParts.h"
@@ -22,9 +23,9 @@
 namespace {
 const glm::vec4 kQuit{0.6f, 0.2f, 0.2f, 1.0f};
 // Opaque, so the text on it reads clearly over any page.
-const glm::vec4 kPanel{MenuSceneParts::kPanel.r, MenuSceneParts::kPanel.g, MenuSceneParts::kPanel.b, 1.0f};
+const glm::vec4 kPanel = MenuSceneParts::kOpaquePanel;
 const glm::vec4 kStarFace{0.18f, 0.2f, 0.3f, 1.0f};
-const glm::vec4 kEmptyStar{0.45f, 0.47f, 0.55f, 1.0f};
+const glm::vec4 kEmptyStar{0.56f, 0.58f, 0.66f, 1.0f};
 constexpr int kStarCount = 5;
 constexpr float kStarGap = 120.0f;
 constexpr glm::vec2 kStar{96.0f, 96.0f};
@@ -83,17 +84,20 @@ SceneObject& AdscriptPopups::BuildRatePrompt(Engine& engine, SceneObject& root) 
   SceneObject& popup = Popup(engine, root, "ratePopup");
   auto& prompt = *popup.AddComponent<RatePopUp>();
   prompt.Bg = &Backdrop(engine, popup, "Rate");
-  SceneObject& panel = PanelOf(engine, popup, "Rate", {780.0f, 540.0f}, "Rate Us");
+  SceneObject& panel = PanelOf(engine, popup, "Rate", {780.0f, 500.0f}, "Rate Us");
   prompt.popup = &panel;
   prompt.rateDescription = &UiParts::Label(engine, panel, "RateDescription", "", 30, UiParts::kCentre,
-                                           {680.0f, 80.0f}, {0.0f, 125.0f});
+                                           {680.0f, 80.0f}, {0.0f, 115.0f});
   BuildStars(engine, panel, prompt);
+  // Until a star is chosen the prompt offers no button: this says what to do.
+  UiParts::Label(engine, panel, "RateHint", "Tap a star to rate the game", 24, UiParts::kCentre, {600.0f, 40.0f},
+                 {0.0f, -65.0f}, kEmptyStar);
   prompt.tapToContinueBtn = &UiParts::MakeButton(engine, panel, "TapToContinueButton", "Continue", UiParts::kCentre,
-                                                 kWideButton, {0.0f, -150.0f}, MenuSceneParts::kPlain,
+                                                 kWideButton, {0.0f, -160.0f}, MenuSceneParts::kPlain,
                                                  Clicked(prompt, &RatePopUp::RateClose))
                                  .Object();
   prompt.rateBtn = &UiParts::MakeButton(engine, panel, "RateYesButton", "Rate Now", UiParts::kCentre, kWideButton,
-                                        {0.0f, -150.0f}, MenuSceneParts::kGo, Clicked(prompt, &RatePopUp::RateYes))
+                                        {0.0f, -160.0f}, MenuSceneParts::kGo, Clicked(prompt, &RatePopUp::RateYes))
                         .Object();
   UiParts::MakeButton(engine, panel, "RateCloseButton", "X", UiParts::kTopRight, kCloseButton, kCloseOffset,
                       MenuSceneParts::kBack, Clicked(prompt, &RatePopUp::RateClose));
@@ -103,15 +107,16 @@ SceneObject& AdscriptPopups::BuildRatePrompt(Engine& engine, SceneObject& root) 
 void AdscriptPopups::BuildStars(Engine& engine, SceneObject& panel, RatePopUp& prompt) {
   for (int star = 1; star <= kStarCount; ++star) {
     const std::string name = "RateStar" + std::to_string(star);
-    const glm::vec2 offset{kStarGap * static_cast<float>(star - (kStarCount + 1) / 2), 15.0f};
+    const glm::vec2 offset{kStarGap * static_cast<float>(star - (kStarCount + 1) / 2), 10.0f};
     Button& control = UiParts::MakeButton(engine, panel, name, kStarGlyph, UiParts::kCentre, kStar, offset, kStarFace,
                                           {UiParts::ClickSound(), [ref = Ref<RatePopUp>(&prompt), star] {
                                              if (RatePopUp* target = ref.Get()) target->StarClicked(star);
                                            }});
-    control.Object().FindChild(name + "Label")->GetComponent<Text>()->color = kEmptyStar;
+    Text& dim = *control.Object().FindChild(name + "Label")->GetComponent<Text>();
+    dim.color = kEmptyStar;
     // Over the control's own dim star, the same size, so a shown mark fills it in.
     SceneObject& mark = UiParts::Fill(engine, control.Object(), name + "Mark");
-    UiParts::Write(mark, kStarGlyph, static_cast<int>(kStar.y * 0.45f), MenuSceneParts::kGold);
+    UiParts::Write(mark, kStarGlyph, dim.fontSize, MenuSceneParts::kGold);
     prompt.stars.emplace_back(&mark);
   }
 }
@@ -168,11 +173,32 @@ SceneObject& AdscriptPopups::BuildExitPage(Engine& engine, SceneObject& root, Ad
                             {"No", "No", MenuSceneParts::kGo, &ExitPage::No},
                             {"RateUs", "Rate Us", MenuSceneParts::kPlain, &ExitPage::RateUs},
                             {"MoreGamesLink", "More Games", MenuSceneParts::kPlain, &ExitPage::MoreGamesLink}};
-  float x = -375.0f;
+  float x = -382.5f;
   for (const Choice& choice : choices) {
-    UiParts::MakeButton(engine, panel, choice.name, choice.label, UiParts::kCentre, {230.0f, 76.0f}, {x, -240.0f},
+    UiParts::MakeButton(engine, panel, choice.name, choice.label, UiParts::kCentre, {240.0f, 76.0f}, {x, -240.0f},
                         choice.colour, Clicked(exit, choice.operation));
-    x += 250.0f;
+    x += 255.0f;
   }
   return page;
+}
+
+SceneObject& AdscriptPopups::BuildPrivacyPrompt(Engine& engine, SceneObject& root) {
+  SceneObject& prompt = Popup(engine, root, "privacyPopup");
+  auto* policy = prompt.AddComponent<PrivacyPolicy>();
+  Backdrop(engine, prompt, "Privacy");
+  SceneObject& panel = PanelOf(engine, prompt, "Privacy", {900.0f, 500.0f}, "Privacy Policy");
+  UiParts::Label(engine, panel, "privacyText",
+                 "We keep your progress on this device. Ads and anonymous play statistics help us make more "
+                 "games. Accept to play, or quit.",
+                 30, UiParts::kCentre, {780.0f, 160.0f}, {0.0f, 40.0f});
+  const Ref<PrivacyPolicy> ref(policy);
+  UiParts::MakeButton(engine, panel, "AcceptPrivacyButton", "Accept", UiParts::kCentre, kWideButton, {-170.0f, -160.0f},
+                      MenuSceneParts::kGo, {UiParts::ClickSound(), [ref] {
+                        if (auto* p = ref.Get()) p->CloseMe();
+                      }});
+  UiParts::MakeButton(engine, panel, "QuitPrivacyButton", "Quit", UiParts::kCentre, kWideButton, {170.0f, -160.0f},
+                      kQuit, {UiParts::ClickSound(), [ref] {
+                        if (auto* p = ref.Get()) p->CloseApp();
+                      }});
+  return prompt;
 }

@@ -5,7 +5,7 @@
 //   ratePopup         RatePopUp
 //   ├─ RateBg         the backdrop that fades in
 //   └─ RatePanel      scales in: RateTitle, RateDescription, RateStar1…RateStar5 (each with its mark
-//                     RateStarNMark), TapToContinueButton and RateYesButton in one place (one shown at
+//                     RateStarNMark), RateHint, TapToContinueButton and RateYesButton in one place (one shown at
 //                     a time), RateCloseButton
 //   sharePopup        SharePopUp
 //   ├─ ShareBg
@@ -14,6 +14,9 @@
 //   ├─ MoreGamesBg
 //   └─ MoreGamesPanel MoreGamesTitle, MoreGamesBtn1 and MoreGamesBtn2 (the mediator's MoreGamesImg1
 //                     and MoreGamesImg2), CloseBtn
+//   privacyPopup      PrivacyPolicy
+//   ├─ PrivacyBg
+//   └─ PrivacyPanel   PrivacyTitle, privacyText, AcceptPrivacyButton, QuitPrivacyButton
 //   exitPopUp         ExitPage
 //   ├─ ExitBg
 //   └─ ExitPanel      ExitTitle, ExitGameLink (the mediator's ExitAdImage), Yes, No, RateUs,
@@ -41,6 +44,8 @@ public:
 
   static SceneObject& BuildRatePrompt(Engine& engine, SceneObject& root);
   static SceneObject& BuildSharePrompt(Engine& engine, SceneObject& root);
+  // Its only two answers are accept and quit.
+  static SceneObject& BuildPrivacyPrompt(Engine& engine, SceneObject& root);
   // These two also give the mediator the image elements their downloaded pictures go to.
   static SceneObject& BuildMoreGamesPopup(Engine& engine, SceneObject& root, AdScript& ads);
   static SceneObject& BuildExitPage(Engine& engine, SceneObject& root, AdScript& ads);

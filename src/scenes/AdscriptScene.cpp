@@ -13,7 +13,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "promo/PrivacyPolicy.h"
 #include "promo/ZorvoXMLReader.h"
 #include "scenes/AdscriptPopups.h"
 #include "scenes/FreeGiftPopup.h"
@@ -29,11 +28,10 @@ namespace {
 constexpr int kPopupSortOrder = 100;
 const glm::vec4 kWhite{1.0f};
 
-// A full-screen panel with a caption near its top, hidden until the mediator opens it.
-SceneObject& Panel(Engine& engine, SceneObject& root, const std::string& name, const std::string& caption) {
+// A full-screen panel that dims the scene behind, hidden until the mediator opens it.
+SceneObject& Panel(Engine& engine, SceneObject& root, const std::string& name) {
   SceneObject& panel = UiParts::Fill(engine, root, name, false);
   UiParts::Paint(panel, AdscriptPopups::kBackdrop, true);
-  UiParts::Label(engine, panel, name + "Caption", caption, 40, UiParts::kTop, {1000.0f, 80.0f}, {0.0f, -90.0f}, kWhite);
   return panel;
 }
 
@@ -85,26 +83,6 @@ void BuildInternalAd(Engine& engine, SceneObject& popup, const AdScriptSettings&
   handler->closeBtn = &close.Object();
 }
 
-// The privacy prompt: a short text and its only two answers, accept and quit.
-SceneObject& BuildPrivacyPrompt(Engine& engine, SceneObject& root) {
-  SceneObject& prompt = Panel(engine, root, "privacyPopup", "Privacy Policy");
-  auto* policy = prompt.AddComponent<PrivacyPolicy>();
-  UiParts::Label(engine, prompt, "privacyText",
-                 "We keep your progress on this device. Ads and anonymous play statistics help us make more "
-                 "games. Accept to play, or quit.",
-                 30, UiParts::kCentre, {900.0f, 200.0f}, {0.0f, 60.0f}, kWhite);
-  const Ref<PrivacyPolicy> ref(policy);
-  UiParts::MakeButton(engine, prompt, "AcceptPrivacyButton", "Accept", UiParts::kCentre, {280.0f, 90.0f},
-                      {-170.0f, -140.0f}, {0.2f, 0.6f, 0.3f, 1.0f}, {UiParts::ClickSound(), [ref] {
-                        if (auto* p = ref.Get()) p->CloseMe();
-                      }});
-  UiParts::MakeButton(engine, prompt, "QuitPrivacyButton", "Quit", UiParts::kCentre, {280.0f, 90.0f},
-                      {170.0f, -140.0f}, {0.6f, 0.2f, 0.2f, 1.0f}, {UiParts::ClickSound(), [ref] {
-                        if (auto* p = ref.Get()) p->CloseApp();
-                      }});
-  return prompt;
-}
-
 // The mediator's part of the dump's "ads" section: its request flags, the three cursors and the pause.
 void AddMediatorDumpFields(Engine& engine) {
   AdNetworks::Of(engine).AddDumpFields([](nlohmann::json& section) {
@@ -145,8 +123,8 @@ void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, cons
   auto* ads = root.AddComponent<AdScript>();
   settings.ApplyTo(*ads);
 
-  ads->loadingPage = &Panel(engine, root, "loadingPage", "Loading...");
-  SceneObject& menuAd = Panel(engine, root, "MenuAd", "");
+  ads->loadingPage = &UiParts::LoadingOverlay(engine, root, "loadingPage");
+  SceneObject& menuAd = Panel(engine, root, "MenuAd");
   ads->MenuAd = &menuAd;
   // Portrait, as the maker's advertisement pictures are drawn.
   Image& menuAdImage = Picture(engine, menuAd, "MenuAdImage", {420.0f, 630.0f}, {0.0f, -10.0f});
@@ -165,11 +143,11 @@ void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, cons
   ads->moreGamesPopup = &AdscriptPopups::BuildMoreGamesPopup(engine, root, *ads);
   ads->freeGiftPopUp = &UiParts::Fill(engine, root, "freeGiftPopUp", false);
   BuildFreeGiftPopup(engine, *ads->freeGiftPopUp);
-  SceneObject& internalAd = Panel(engine, root, "internalAdPopup", "");
+  SceneObject& internalAd = Panel(engine, root, "internalAdPopup");
   ads->internalAdPopup = &internalAd;
   BuildInternalAd(engine, internalAd, settings);
   // The unanswered privacy prompt stays over the advertisements that open behind it on a first start.
-  ads->privacyPopup = &BuildPrivacyPrompt(engine, root);
+  ads->privacyPopup = &AdscriptPopups::BuildPrivacyPrompt(engine, root);
   // Last, so the back key's page is over every other popup.
   ads->exitPopUp = &AdscriptPopups::BuildExitPage(engine, root, *ads);
   ads->dummyMenuAd = AdscriptPopups::Plain({0.95f, 0.62f, 0.18f, 1.0f});

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/AdscriptPopups.h"
+#include "scenes/MenuSceneParts.h"
 #include "scenes/UiParts.h"
 
 #include <functional>
@@ -23,7 +24,7 @@ const glm::vec4 kTick{0.15f, 0.65f, 0.25f, 1.0f};
 const glm::vec4 kLike{0.23f, 0.35f, 0.6f, 1.0f};
 const glm::vec4 kSubscribe{0.8f, 0.15f, 0.15f, 1.0f};
 const glm::vec4 kShare{0.2f, 0.55f, 0.35f, 1.0f};
-const glm::vec4 kVideo{0.9f, 0.5f, 0.1f, 1.0f};
+const glm::vec4 kVideo = MenuSceneParts::kSpend;
 const glm::vec4 kShareMenu{0.3f, 0.45f, 0.75f, 1.0f};
 const glm::vec4 kClose{0.75f, 0.2f, 0.2f, 1.0f};
 

@@ -1,7 +1,6 @@
 #include "scenes/MenuSceneLevels.h"
 
 #include "menu/LevelSelection.h"
-#include "menu/LoadingAnimation.h"
 #include "menu/PageHandler.h"
 #include "platform/object/Engine.h"
 #include "platform/ui/Button.h"
@@ -49,7 +48,7 @@ SceneObject& MenuSceneLevels::Build(Engine& engine, SceneObject& canvas, PageHan
                              {MenuSceneParts::Call(*selection, &LevelSelection::NextClicked)});
   // Over the covers, under the loading overlay.
   MoreGamesIconBar::Build(engine, page, "LevelsIconBar");
-  selection->loading = &BuildLoading(engine, page);
+  selection->loading = &UiParts::LoadingOverlay(engine, page, "LevelLoading");
   return page;
 }
 
@@ -73,24 +72,12 @@ SceneObject& MenuSceneLevels::BuildGrid(Engine& engine, SceneObject& page, Level
           if (LevelSelection* target = ref.Get()) target->SelectLevel(level);
         }});
     // Child 1 of the button, after its label. It lets presses through: a locked level still takes the
-    // press (and only clicks).
+    // press (and only clicks). It dims the number, and says why along the button's foot, clear of it.
     SceneObject& lock = UiParts::Fill(engine, button.Object(), name + "Lock");
     UiParts::Paint(lock, {0.1f, 0.1f, 0.12f, 0.75f}, false);
-    UiParts::Write(UiParts::Fill(engine, lock, name + "LockLabel"), "Locked", 22, {0.85f, 0.85f, 0.85f, 1.0f});
+    UiParts::Label(engine, lock, name + "LockLabel", "Locked", 17, UiParts::kBottom, {kLevelButton.x, 24.0f},
+                   {0.0f, 13.0f}, {0.85f, 0.85f, 0.85f, 1.0f});
     selection.levels.emplace_back(&button);
   }
   return content;
-}
-
-SceneObject& MenuSceneLevels::BuildLoading(Engine& engine, SceneObject& page) {
-  SceneObject& overlay = UiParts::Fill(engine, page, "LevelLoading", false);
-  UiParts::Paint(overlay, {0.05f, 0.06f, 0.1f, 1.0f}, true);
-  auto* animation = overlay.AddComponent<LoadingAnimation>();
-  SceneObject& spinner = UiParts::Rect(engine, overlay, "LoadingSpinner", UiParts::kCentre, {90.0f, 90.0f},
-                                       {0.0f, 40.0f});
-  UiParts::Paint(spinner, MenuSceneParts::kGold, false);
-  animation->rotator = &spinner;
-  animation->LoadingText = &UiParts::Label(engine, overlay, "LoadingText", "Loading", 40, UiParts::kCentre,
-                                           {400.0f, 60.0f}, {0.0f, -60.0f});
-  return overlay;
 }

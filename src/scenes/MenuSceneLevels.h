@@ -4,7 +4,8 @@
 //   LevelSelectionPage
 //   ├─ LevelsContent          the grid the arrows shift: LevelNButton for each level N, ten to a grid
 //   │                         position (two rows of five); each button's children are its label and
-//   │                         its lock overlay LevelNLock
+//   │                         its lock overlay LevelNLock, which says
+//   │                         "Locked" along the button's foot
 //   ├─ LevelsCoverLeft/Right  the page's colour over whatever of the grid lies outside the window, so
 //   │                         the buttons of the other grid position can be neither seen nor pressed
 //   ├─ LevelsTitle, LevelsBackButton (the last showroom), LevelsCoinsText
@@ -25,5 +26,4 @@ public:
 
 private:
   static SceneObject& BuildGrid(Engine& engine, SceneObject& page, LevelSelection& selection, int levelCount);
-  static SceneObject& BuildLoading(Engine& engine, SceneObject& page);
 };

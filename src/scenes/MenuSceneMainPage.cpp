@@ -22,7 +22,6 @@ namespace {
 constexpr glm::vec2 kMenuButton{340.0f, 78.0f};
 constexpr float kMenuButtonGap = 96.0f;
 constexpr glm::vec2 kFamilyButton{240.0f, 150.0f};
-constexpr glm::vec4 kGift{0.85f, 0.45f, 0.1f, 1.0f};
 }  // namespace
 
 SceneObject& MenuSceneMainPage::Build(Engine& engine, SceneObject& canvas, PageHandler& pages,
@@ -30,8 +29,11 @@ SceneObject& MenuSceneMainPage::Build(Engine& engine, SceneObject& canvas, PageH
   SceneObject& page = MenuSceneParts::Page(engine, canvas, "MainMenuPage");
   auto* menu = page.AddComponent<MenuPage>();
 
-  Text& title = UiParts::Label(engine, page, "GameTitle", "Animal Obstacle Race", 64, UiParts::kTop,
-                               {900.0f, 100.0f}, {0.0f, -90.0f}, MenuSceneParts::kGold);
+  // On a banner: the gold alone does not read over the bright sky of the menu set.
+  SceneObject& banner = UiParts::Rect(engine, page, "GameTitleBanner", UiParts::kTop, {740.0f, 96.0f}, {0.0f, -72.0f});
+  UiParts::Paint(banner, MenuSceneParts::kPanel, false);
+  Text& title = UiParts::Label(engine, banner, "GameTitle", "Animal Obstacle Race", 56, UiParts::kCentre,
+                               {720.0f, 90.0f}, {0.0f, 0.0f}, MenuSceneParts::kGold);
   title.Object().AddComponent<CrossFade>();
   menu->coinsText = &MenuSceneParts::CoinDisplay(engine, page, "MenuCoinsText");
   BuildButtons(engine, page, pages, common, *menu);
@@ -54,7 +56,7 @@ void MenuSceneMainPage::BuildButtons(Engine& engine, SceneObject& page, PageHand
   };
   const Entry entries[] = {
       {"PlayButton", "Play", MenuSceneParts::kGo, MenuSceneParts::Call(menu, &MenuPage::OpenAnimalTypes)},
-      {"FreeGiftButton", "Free Coins", kGift,
+      {"FreeGiftButton", "Free Coins", MenuSceneParts::kSpend,
        [] {
          MenuUi::PlayClick("FreeGiftButton");
          if (auto* ads = AdScript::_instance.Get()) ads->ShowFreeGiftPopUp();
@@ -80,8 +82,9 @@ SceneObject& MenuSceneMainPage::BuildChooser(Engine& engine, SceneObject& page, 
   chooser.AddComponent<RectTransform>();
   UiParts::Paint(chooser, {0.0f, 0.0f, 0.0f, 0.5f}, true);
 
-  SceneObject& panel = UiParts::Rect(engine, chooser, "ChooserPanel", UiParts::kCentre, {880.0f, 400.0f});
-  UiParts::Paint(panel, MenuSceneParts::kPanel, true);
+  SceneObject& panel = UiParts::Rect(engine, chooser, "ChooserPanel", UiParts::kCentre, {880.0f, 350.0f});
+  // Opaque: the menu's buttons behind it must not show through its title.
+  UiParts::Paint(panel, MenuSceneParts::kOpaquePanel, true);
   UiParts::Label(engine, panel, "ChooserTitle", "Choose a Family", 44, UiParts::kTop, {700.0f, 70.0f},
                  {0.0f, -55.0f}, MenuSceneParts::kGold);
   auto* pulse = panel.AddComponent<RandomButtonsTween>();
@@ -98,7 +101,7 @@ SceneObject& MenuSceneMainPage::BuildChooser(Engine& engine, SceneObject& page, 
   float x = -280.0f;
   for (const Family& family : families) {
     Button& button = MenuSceneParts::MakeButton(engine, panel, family.name, family.label, UiParts::kCentre,
-                                                kFamilyButton, {x, -30.0f}, family.colour,
+                                                kFamilyButton, {x, -35.0f}, family.colour,
                                                 {MenuSceneParts::Call(pages, family.open)});
     pulse->buttons.emplace_back(&button.Object());
     x += 280.0f;

@@ -2,7 +2,8 @@
 // The main menu page (MenuPage) over the menu set, hidden until the page handler opens it:
 //
 //   MainMenuPage       MenuPage
-//   ├─ GameTitle       fades in (CrossFade)
+//   ├─ GameTitleBanner a dark banner that keeps the title readable over the sky
+//   │  └─ GameTitle    fades in (CrossFade)
 //   ├─ MenuCoinsText   the balance, in its corner panel
 //   ├─ MenuButtons     slide in one after another (MoveMe): PlayButton (the family chooser),
 //   │                  FreeGiftButton (the mediator's free-gift popup), SettingsButton,

@@ -21,7 +21,11 @@ public:
   static constexpr glm::vec4 kPlain{0.15f, 0.4f, 0.8f, 1.0f};
   static constexpr glm::vec4 kBack{0.45f, 0.45f, 0.5f, 1.0f};
   static constexpr glm::vec4 kGold{1.0f, 0.78f, 0.15f, 1.0f};
+  // Spending coins: an amber deep enough for a white label.
+  static constexpr glm::vec4 kSpend{0.85f, 0.42f, 0.08f, 1.0f};
   static constexpr glm::vec4 kPanel{0.1f, 0.12f, 0.2f, 0.92f};
+  // The same, for panels that must hide what lies behind them.
+  static constexpr glm::vec4 kOpaquePanel{0.1f, 0.12f, 0.2f, 1.0f};
   static constexpr glm::vec4 kPageBackground{0.12f, 0.2f, 0.32f, 1.0f};
 
   // Runs `operation` on `component` at a click, if the component still exists then.

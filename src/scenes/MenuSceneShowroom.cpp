@@ -46,7 +46,7 @@ void MenuSceneShowroom::BuildButtons(Engine& engine, SceneObject& page, AnimalSh
                                                  {kArrowX, 0.0f}, MenuSceneParts::kPlain,
                                                  {MenuSceneParts::Call(showroom, &AnimalShowroom::NextClick)});
   showroom.buyBtn = &MenuSceneParts::MakeButton(engine, page, "BuyButton", "Buy", UiParts::kBottom, kChoiceButton,
-                                                kChoiceOffset, MenuSceneParts::kGold,
+                                                kChoiceOffset, MenuSceneParts::kSpend,
                                                 {MenuSceneParts::Call(showroom, &AnimalShowroom::BuyClick)});
   showroom.selectBtn = &MenuSceneParts::MakeButton(engine, page, "SelectButton", "Select", UiParts::kBottom,
                                                    kChoiceButton, kChoiceOffset, MenuSceneParts::kGo,

@@ -18,6 +18,8 @@ constexpr glm::vec3 kCameraPosition{2.5f, 1.6f, -51.5f};
 constexpr float kCameraPitch = 8.0f;
 constexpr glm::vec3 kStageCentre{2.5f, 0.0f, -46.0f};
 constexpr float kPlatformHeight = 0.3f;
+// Low enough that the camera sees the stage lamps whole, beside the page's title.
+constexpr float kLampHeight = 3.3f;
 // A three-quarter view: the animal's side and face both show.
 constexpr float kAnimalTurn = 150.0f;
 
@@ -89,7 +91,7 @@ SceneObject& MenuSceneStage::BuildUpgradeSet(Engine& engine) {
                       {30.0f, 12.0f, 0.5f}, {0.16f, 0.22f, 0.45f});
   for (float side : {-1.0f, 1.0f}) {
     MeshRenderer& lamp = PrimitivePart::Mesh(set, side < 0.0f ? "LampLeft" : "LampRight", PrimitiveMesh::Sphere,
-                                             kStageCentre + glm::vec3(3.5f * side, 4.5f, 2.0f), glm::vec3(0.5f),
+                                             kStageCentre + glm::vec3(3.5f * side, kLampHeight, 2.0f), glm::vec3(0.5f),
                                              {1.0f, 0.95f, 0.8f});
     lamp.material.emission = {1.0f, 0.9f, 0.7f};
   }

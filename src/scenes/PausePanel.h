@@ -2,8 +2,9 @@
 // The race's pause page, shown by the pause button (the race controller's `ShowPausePage`):
 //
 //   PausePage           RacePause, a dim cover that keeps presses from the race
-//   ├─ PauseTitle       "Paused"
-//   └─ ContinueButton   closes the page; the race goes on
+//   └─ PauseBox         an opaque box over whatever the race showed
+//      ├─ PauseTitle    "Paused"
+//      └─ ContinueButton   closes the page; the race goes on
 class Engine;
 class SceneObject;
 

@@ -1,6 +1,5 @@
 #include "scenes/RaceCanvas.h"
 
-#include "menu/LoadingAnimation.h"
 #include "menu/ResultPage.h"
 #include "platform/object/Engine.h"
 #include "platform/ui/Canvas.h"
@@ -44,6 +43,9 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
   control.AddComponent<RaceControl>();
 
   built.helpImage = &BuildHelp(engine, canvas);
+  // A dim plate under the level number and the progress bars, so they read over a bright sky.
+  UiParts::Paint(UiParts::Rect(engine, canvas, "HudPlate", UiParts::kTopLeft, {900.0f, 88.0f}, {466.0f, -52.0f}),
+                 {0.05f, 0.06f, 0.1f, 0.55f}, false);
   built.levelNumberText = &UiParts::Label(engine, canvas, "LevelNumberText", "Lvl No  : 1", 30, UiParts::kTopLeft,
                                           {300.0f, 50.0f}, {170.0f, -40.0f});
   built.playerTracker = &RaceProgressBar::Build(engine, canvas, "PlayerProgress", "You",
@@ -67,7 +69,7 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
   built.pausePage = &PausePanel::Build(engine, canvas);
   built.resultPage = &ResultPanel::Build(engine, canvas);
   // Last, so that it lies over the result panel that shows it.
-  built.resultPage->loadingPage = &BuildLoadingPage(engine, canvas);
+  built.resultPage->loadingPage = &UiParts::LoadingOverlay(engine, canvas, "LoadingPage");
   return built;
 }
 
@@ -76,16 +78,4 @@ SceneObject& RaceCanvas::BuildHelp(Engine& engine, SceneObject& canvas) {
   UiParts::Paint(help, {0.0f, 0.0f, 0.0f, 0.5f}, false);
   UiParts::Write(UiParts::Fill(engine, help, "HelpText"), "Hold anywhere to run, let go to stop", 38, glm::vec4(1.0f));
   return help;
-}
-
-SceneObject& RaceCanvas::BuildLoadingPage(Engine& engine, SceneObject& canvas) {
-  SceneObject& page = UiParts::Fill(engine, canvas, "LoadingPage", false);
-  UiParts::Paint(page, {0.05f, 0.06f, 0.1f, 1.0f}, true);
-  auto* animation = page.AddComponent<LoadingAnimation>();
-  animation->LoadingText = &UiParts::Label(engine, page, "LoadingText", "Loading", 60, UiParts::kCentre,
-                                           {500.0f, 90.0f}, {0.0f, -90.0f});
-  SceneObject& spinner = UiParts::Rect(engine, page, "LoadingSpinner", UiParts::kCentre, {90.0f, 90.0f}, {0.0f, 40.0f});
-  UiParts::Paint(spinner, {1.0f, 0.78f, 0.15f, 1.0f}, false);
-  animation->rotator = &spinner;
-  return page;
 }

@@ -4,6 +4,7 @@
 //   RaceCanvas             Canvas
 //   ├─ RaceControl         the whole screen behind everything else: hold to run, let go to stop
 //   ├─ HelpImage           how to play, until the first run (hidden by the path follower)
+//   ├─ HudPlate            a dim plate under the level number and the progress bars
 //   ├─ LevelNumberText     "Lvl No  : N"
 //   ├─ PlayerProgress, OpponentProgress   the progress bars with their captions
 //   ├─ PauseButton         the race controller's ShowPausePage
@@ -38,5 +39,4 @@ public:
 
 private:
   static SceneObject& BuildHelp(Engine& engine, SceneObject& canvas);
-  static SceneObject& BuildLoadingPage(Engine& engine, SceneObject& canvas);
 };

@@ -7,8 +7,9 @@
 //   │  ├─ PreFailTrough, PreFailRing (the radial bar), PreFailCaption
 //   │  ├─ ResumeVideoButton   a rewarded video pays a resume (GameController.ResumeClickedWithVideo)
 //   │  └─ GiveUpButton        ResultPage.OpenLevelFailPage
-//   └─ ResultBody          `rPage`: TitleText, WinPicture, RewardCaption/RewardText, CoinsCaption/CoinsText,
-//                          RetryButton, NextButton, ResumeButton (`resumeBtn`, hidden in every outcome)
+//   └─ ResultBody          `rPage`: TitleText, WinPicture (a win only, with RewardCaption/RewardText),
+//                          CoinsCaption/CoinsText, RetryButton, NextButton, ResumeButton (`resumeBtn`,
+//                          hidden in every outcome); one button shows at a time, in the middle
 class Engine;
 class ResultPage;
 class SceneObject;

@@ -1,5 +1,5 @@
 #pragma once
-// Small builders for the race scene's screens: rects placed in their parent, coloured panels, labels
+// Small builders for the game's screens: rects placed in their parent, coloured panels, labels
 // and buttons on the 1280 × 720 reference canvas. Names are the object names scripts click.
 #include <glm/glm.hpp>
 
@@ -38,6 +38,12 @@ public:
   static Text& Label(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text,
                      int fontSize, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset,
                      const glm::vec4& colour = glm::vec4(1.0f));
+  // The font size of a button's label: it follows the button's height, so small corner buttons keep
+  // readable text, up to a size that tall buttons share.
+  static int LabelSize(glm::vec2 buttonSize);
+  // A full-screen loading overlay (LoadingAnimation: a turning spinner over a cycling "Loading"),
+  // hidden until shown. Every loading screen of the game looks the same.
+  static SceneObject& LoadingOverlay(Engine& engine, SceneObject& parent, const std::string& name);
   // The click every button of the race scene plays before it acts.
   static std::function<void()> ClickSound();
   // A coloured button with a centred label that punches when pressed; `onClick` runs in order at each

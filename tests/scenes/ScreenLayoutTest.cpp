@@ -1,0 +1,129 @@
+// Every screen a player goes through, reached by script as taps reach it, read for what looks broken:
+// texts out of their boxes or over each other, elements off the screen, buttons without a label or
+// with a label that does not stand out. The boot UI's popups lie over the menu and race scenes as in
+// a real run.
+#include "promo/PromoFixture.h"
+#include "scenes/ScreenLayout.h"
+
+#include "ads/InternalAdHandler.h"
+#include "platform/ui/Image.h"
+#include "scenes/AdscriptPopups.h"
+
+#include <string>
+
+namespace {
+
+class ScreenLayoutTest : public PromoFixture {
+protected:
+  // Runs the script and expects the screen it leaves to read cleanly.
+  void ExpectClean(const std::string& screen, const std::string& script = "frames 1") {
+    Script(script);
+    std::string problems;
+    for (const std::string& problem : ScreenLayout::Problems(engine)) problems += "\n  " + problem;
+    EXPECT_TRUE(problems.empty()) << "expected the " << screen << " to read cleanly, got:" << problems;
+  }
+
+  struct Step {
+    const char* screen;
+    const char* script;
+  };
+  void ExpectClean(std::initializer_list<Step> steps) {
+    for (const Step& step : steps) ExpectClean(step.screen, step.script);
+  }
+
+  // The pictures the remote document names, arrived.
+  void PicturesArrived() {
+    const auto picture = AdscriptPopups::Plain({0.3f, 0.6f, 0.9f, 1.0f});
+    for (Ref<Image>* image : {&ads->MenuAdImage, &ads->ExitAdImage, &ads->MoreGamesImg1, &ads->MoreGamesImg2})
+      (*image)->sprite = picture;
+    reader->moreGamesIcon1Sprite = reader->moreGamescon2Sprite = picture;
+  }
+};
+
+TEST_F(ScreenLayoutTest, FirstStartPrivacyPromptOverTheLoadingPage) {
+  ads->loadingPage->SetActive(true);
+  ads->privacyPopup->SetActive(true);
+  ExpectClean("privacy prompt over the loading page");
+  ads->privacyPopup->SetActive(false);
+  ExpectClean("loading page");
+}
+
+TEST_F(ScreenLayoutTest, MenuPagesFromTheMainMenuToTheLevels) {
+  OpenMenuScene();
+  ExpectClean({{"main menu", "wait 1.5"},
+               {"family chooser", "click PlayButton\nwait 2.1"},
+               {"forest showroom, owned animal", "click ForestButton\nwait 1.2"},
+               {"forest showroom, animal for sale", "click NextAnimalButton\nwait 1.2"},
+               {"forest showroom after a buy without coins", "click BuyButton\nwait 0.6"},
+               {"african showroom", "click ShowroomBackButton\nwait 2.1\nclick AfricanButton\nwait 1.2"},
+               {"african showroom, animal for sale", "click NextAnimalButton\nwait 1.2"},
+               {"farming showroom", "click ShowroomBackButton\nwait 2.1\nclick FarmingButton\nwait 1.2"},
+               {"level selection", "click SelectButton\nwait 0.6"},
+               {"level selection, second position", "click LevelsNextButton\nwait 1.2"},
+               {"level selection loading", "click LevelsPreviousButton\nwait 1.2\nclick Level1Button\nwait 0.5"}});
+}
+
+TEST_F(ScreenLayoutTest, SettingsWithSoundOnAndOff) {
+  OpenMenuScene();
+  ExpectClean({{"settings page, sound on", "wait 1.5\nclick SettingsButton\nwait 0.6"},
+               {"settings page, sound off", "click SoundButton\nwait 0.6"}});
+}
+
+TEST_F(ScreenLayoutTest, TheMediatorsPopupsOverTheMainMenu) {
+  reader->moreGamesIconsActive = 1;
+  reader->MenuAdActive = 1;
+  reader->RateDescriptionText = "Enjoying the race? Give us five stars!";
+  reader->ShareDescriptionText = "Share Animal Obstacle Race with your friends!";
+  PicturesArrived();
+  OpenMenuScene();
+  ExpectClean({{"main menu with the icon bar", "wait 1.5"},
+               {"free coins popup", "click FreeGiftButton\nwait 0.6"},
+               {"free coins popup with a gift taken", "click Like\nwait 0.6"},
+               {"more-games pop-up", "click CloseBtn\nwait 0.3\nclick MoreGamesButton\nwait 1"},
+               {"rate prompt", "click CloseBtn\nwait 0.3\nclick RateButton\nwait 1.2"},
+               {"rate prompt, two stars", "click RateStar2\nwait 0.6"},
+               {"rate prompt, five stars", "click RateStar5\nwait 0.6"},
+               {"rate prompt closed", "click RateCloseButton\nwait 0.6"}});
+  // As the back key opens it.
+  ads->exitPopUp->SetActive(true);
+  ExpectClean("exit page", "wait 0.6");
+  ads->exitPopUp->SetActive(false);
+  ads->ShowSharePopup();
+  ExpectClean("share prompt", "wait 1.2");
+  ads->sharePopup->SetActive(false);
+  ads->MenuAd->SetActive(true);
+  ExpectClean("menu advertisement", "wait 0.6");
+  ads->MenuAd->SetActive(false);
+  // As a fresh launch starts it: earlier tests may leave it beyond this build's pictures.
+  InternalAdHandler::internalAdIndex = 0;
+  ads->internalAdPopup->SetActive(true);
+  ExpectClean("in-house advertisement", "wait 0.6");
+}
+
+TEST_F(ScreenLayoutTest, RaceScreensFromTheCountdownToEachOutcome) {
+  OpenRace(AnimalType::forestAnimals, 1, 1);
+  ExpectClean({{"race countdown", "wait 1.5"},
+               {"pause page over the countdown", "click PauseButton\nframes 2"},
+               {"race", "click ContinueButton\nwait 2.5\nhold\nwait 1"},
+               {"crash with the pre-fail countdown", "await result 60\nwait 1"},
+               {"level-fail page after the countdown", "wait 5"}});
+  EXPECT_EQ(Race()["result"]["title"], "Crashed....");
+  EXPECT_FALSE(engine.Find("RewardText")) << "expected no reward shown after a crash";
+
+  OpenRace(AnimalType::forestAnimals, 1, 1);
+  ExpectClean({{"crash", "wait 3.2\nhold\nawait result 60\nwait 1"}, {"gave up", "click GiveUpButton\nwait 0.6"}});
+  EXPECT_EQ(Race()["result"]["title"], "You gave up.!");
+
+  OpenRace(AnimalType::forestAnimals, 1, 1);
+  ExpectClean("opponent won", "letgo\nwait 3.2\nawait result 200\nwait 1");
+  EXPECT_EQ(Race()["result"]["title"], "Opponent Won.. You loose");
+  EXPECT_FALSE(engine.Find("RewardText")) << "expected no reward shown when the opponent won";
+
+  OpenRace(AnimalType::forestAnimals, 1, 1);
+  ExpectClean("win", "autoplay on\nawait result 200\nwait 1");
+  EXPECT_EQ(Race()["result"]["title"], "You Won");
+  EXPECT_TRUE(engine.Find("RewardText")) << "expected the reward shown on a win";
+  ExpectClean("next level loading", "click NextButton\nframes 1");
+}
+
+}  // namespace
