@@ -73,11 +73,13 @@ public:
   std::string testNetworkARewardedID;
   std::string testNetworkBID;
   std::string storeLinkPrefix;
-  // Store and web pages the promotion opens: the maker's page of games, the two sibling games, the
-  // maker's social-network page and video channel.
+  // Store and web pages the promotion opens: the maker's page of games, the two sibling games (with
+  // the names their buttons show), the maker's social-network page and video channel.
   std::string makerStorePage;
   std::string siblingGameOneStorePage;
   std::string siblingGameTwoStorePage;
+  std::string siblingGameOneName;
+  std::string siblingGameTwoName;
   std::string socialPageLink;
   std::string videoChannelLink;
 

@@ -32,6 +32,8 @@ void AdScriptSettings::ApplyTo(AdScript& mediator) const {
   mediator.makerStorePage = makerStorePage;
   mediator.siblingGameOneStorePage = siblingGameOneStorePage;
   mediator.siblingGameTwoStorePage = siblingGameTwoStorePage;
+  mediator.siblingGameOneName = siblingGameOneName;
+  mediator.siblingGameTwoName = siblingGameTwoName;
   mediator.socialPageLink = socialPageLink;
   mediator.videoChannelLink = videoChannelLink;
 }
@@ -68,6 +70,8 @@ AdScriptSettingsRead ReadAdScriptSettings(const std::filesystem::path& settingsF
   Take(*ads, "makerStorePage", s.makerStorePage, file, errors);
   Take(*ads, "siblingGameOneStorePage", s.siblingGameOneStorePage, file, errors);
   Take(*ads, "siblingGameTwoStorePage", s.siblingGameTwoStorePage, file, errors);
+  Take(*ads, "siblingGameOneName", s.siblingGameOneName, file, errors);
+  Take(*ads, "siblingGameTwoName", s.siblingGameTwoName, file, errors);
   Take(*ads, "socialPageLink", s.socialPageLink, file, errors);
   Take(*ads, "videoChannelLink", s.videoChannelLink, file, errors);
   return read;

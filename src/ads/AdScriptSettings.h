@@ -27,6 +27,8 @@ struct AdScriptSettings {
   std::string makerStorePage;
   std::string siblingGameOneStorePage;
   std::string siblingGameTwoStorePage;
+  std::string siblingGameOneName;
+  std::string siblingGameTwoName;
   std::string socialPageLink;
   std::string videoChannelLink;
 

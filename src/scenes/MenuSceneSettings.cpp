@@ -1,5 +1,6 @@
 #include "scenes/MenuSceneSettings.h"
 
+#include "ads/AdScript.h"
 #include "menu/CommonClickEvents.h"
 #include "menu/PageHandler.h"
 #include "menu/SettingsHCT.h"
@@ -46,6 +47,20 @@ std::shared_ptr<const Sprite> MenuSceneSettings::SoundPicture(bool on) {
   return sprite;
 }
 
+void MenuSceneSettings::BuildSiblingGames(Engine& engine, SceneObject& page, CommonClickEvents& common) {
+  // Named by the build's settings, which the mediator carries; without them there is nothing to show.
+  const AdScript* ads = AdScript::_instance.Get();
+  if (!ads || ads->siblingGameOneName.empty() || ads->siblingGameTwoName.empty()) return;
+  UiParts::Label(engine, page, "SiblingGamesCaption", "More From Us", 30, UiParts::kCentre, {400.0f, 44.0f},
+                 {0.0f, -242.0f});
+  MenuSceneParts::MakeButton(engine, page, "SiblingGameOneButton", ads->siblingGameOneName, UiParts::kCentre,
+                             {300.0f, 70.0f}, {-170.0f, -302.0f}, MenuSceneParts::kPlain,
+                             {MenuSceneParts::Call(common, &CommonClickEvents::SiblingGameOne)});
+  MenuSceneParts::MakeButton(engine, page, "SiblingGameTwoButton", ads->siblingGameTwoName, UiParts::kCentre,
+                             {300.0f, 70.0f}, {170.0f, -302.0f}, MenuSceneParts::kPlain,
+                             {MenuSceneParts::Call(common, &CommonClickEvents::SiblingGameTwo)});
+}
+
 SceneObject& MenuSceneSettings::Build(Engine& engine, SceneObject& canvas, PageHandler& pages,
                                       CommonClickEvents& common) {
   SceneObject& page = MenuSceneParts::OpaquePage(engine, canvas, "SettingsPage");
@@ -67,5 +82,6 @@ SceneObject& MenuSceneSettings::Build(Engine& engine, SceneObject& canvas, PageH
                                             {MenuSceneParts::Call(common, &CommonClickEvents::Rate)});
   rate.Object().AddComponent<CheckRateButton>();
   settings->rateBtn = &rate;
+  BuildSiblingGames(engine, page, common);
   return page;
 }

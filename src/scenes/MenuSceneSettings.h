@@ -4,7 +4,9 @@
 //   SettingsPage
 //   ├─ SettingsTitle, SettingsBackButton (the main menu), SettingsCoinsText
 //   ├─ SoundButton          sound on or off; its picture shows which
-//   └─ SettingsRateButton   the rate prompt; disabled, and hidden (CheckRateButton), once the player has rated
+//   ├─ SettingsRateButton   the rate prompt; disabled, and hidden (CheckRateButton), once the player has rated
+//   └─ SiblingGamesCaption, SiblingGameOneButton, SiblingGameTwoButton
+//                           the maker's two sibling games' store pages, named by the build's settings
 #include "platform/ui/Sprite.h"
 
 #include <memory>
@@ -20,4 +22,7 @@ public:
 
   // The sound button's two pictures: a speaker on green, and the same on grey struck through.
   static std::shared_ptr<const Sprite> SoundPicture(bool on);
+
+private:
+  static void BuildSiblingGames(Engine& engine, SceneObject& page, CommonClickEvents& common);
 };

@@ -5,6 +5,7 @@
 #include "core/GameEnumsData.h"
 #include "menu/PageHandler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "promo/MoreGamesIcon.h"
 
 namespace {
@@ -97,6 +98,18 @@ TEST_F(MenuScenePromoTest, RateButtonsGoWhenTheirPageOpensOnceTheGameIsRated) {
   OpenMenuScene();
   EXPECT_FALSE(PagePart(&PageHandler::menuPage, "MenuButtons/RateButton").ActiveSelf())
       << "expected the rate button gone in a new menu scene";
+}
+
+TEST_F(MenuScenePromoTest, TheSettingsPageOffersTheTwoSiblingGamesByName) {
+  ads->siblingGameOneName = "Wild Animal Run";
+  ads->siblingGameTwoName = "Horse Jump";
+  ads->siblingGameOneStorePage = "market://details?id=com.zorvogames.wildanimalrun";
+  ads->siblingGameTwoStorePage = "market://details?id=com.zorvogames.horsejump";
+  OpenMenuScene();
+  Script("wait 1.5\nclick SettingsButton\nwait 0.6\nclick SiblingGameTwoButton\nclick SiblingGameOneButton");
+  EXPECT_EQ(OpenedLinks(), (std::vector<std::string>{ads->siblingGameTwoStorePage, ads->siblingGameOneStorePage}));
+  SceneObject& one = PagePart(&PageHandler::settingsPages, "SiblingGameOneButton");
+  EXPECT_EQ(one.GetComponentInChildren<Text>()->text, "Wild Animal Run");
 }
 
 TEST_F(MenuScenePromoTest, FreeCoinsButtonOpensTheFreeGiftPopUp) {
