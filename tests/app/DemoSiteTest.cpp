@@ -66,6 +66,7 @@ TEST_F(DemoSiteTest, WithoutTheSiteTheMenusOpenWithoutAnAdvertisement) {
       "quit\n");
   EXPECT_EQ(run.status, 0) << run.output;
 }
+
 // --remote-config replaces the settings' address for the run: the document comes from the option's
 // address, and the settings' is never asked for.
 TEST_F(DemoSiteTest, TheCommandLineAddressIsTheOneFetched) {
