@@ -9,6 +9,7 @@
 //   ├─ PlayerPath       left lane: waypoints, WayPointContainer, CheckPointsHandler
 //   ├─ AiPath           right lane: waypoints, WayPointContainer, CheckPointsHandler_AI
 //   ├─ Track            ground pieces tagged "Ground" (TrackGround.h)
+//   ├─ Bridges          Bridge_NN, plank bridges drawn over the ground pieces along them (TrackBridge.h)
 //   ├─ Water
 //   ├─ Obstacles        Obstacle_NN_kind, moving parts on the "Obstacle" layer (obstacles/)
 //   ├─ Zones            camera and default-view zones, "ChangeRot", "InAir" (TrackTriggers.h)

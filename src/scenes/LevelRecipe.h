@@ -7,6 +7,8 @@ enum class ModuleKind {
   straight,
   curve,
   gap,
+  // A plank bridge over the water: the track goes on flat, with ground under the animal.
+  bridge,
   // The eight obstacle kinds, in the order of the obstacle-zone record's kinds.
   pendulam,
   rotator,
@@ -25,7 +27,7 @@ enum class TrackSide { left, right };
 
 struct TrackModule {
   ModuleKind kind = ModuleKind::straight;
-  // straight, gap: metres along the track.
+  // straight, gap, bridge: metres along the track.
   float length = 0.0f;
   // curve: degrees turned, positive to the right; radius of the centre line in metres.
   float angle = 0.0f;

@@ -13,9 +13,12 @@ std::string ModuleContext(const std::string& levelWhere, std::size_t index, cons
 }
 
 // The order of the modules matters where the race's trigger handling does: a jump is only seen after
-// the first obstacle zone, and it needs ground to leave from.
+// the first obstacle zone, and it needs ground to leave from. Letting go drops the animal only between
+// the first two "InAir" triggers of a race, so over any later gap it would halt in mid-air: a level
+// has one open gap at most, and the later crossings are bridges.
 void CheckOrder(const LevelRecipe& level, const std::string& where, std::vector<std::string>& errors) {
   bool obstacleSeen = false;
+  bool gapSeen = false;
   for (std::size_t i = 0; i < level.modules.size(); ++i) {
     const TrackModule& module = level.modules[i];
     obstacleSeen = obstacleSeen || IsObstacle(module.kind);
@@ -24,6 +27,10 @@ void CheckOrder(const LevelRecipe& level, const std::string& where, std::vector<
       errors.push_back(ModuleContext(where, i, module) + ": a jump gap must come after the level's first obstacle");
     else if (level.modules[i - 1].kind == ModuleKind::gap)
       errors.push_back(ModuleContext(where, i, module) + ": a jump gap must not follow another gap");
+    else if (gapSeen)
+      errors.push_back(ModuleContext(where, i, module) +
+                       ": only a level's first jump gap may be open; make this one a \"bridge\"");
+    gapSeen = true;
   }
   if (!obstacleSeen) errors.push_back(where + ": a level needs at least one obstacle");
 }

@@ -24,7 +24,8 @@ void ReadKindFields(JsonFieldReader& fields, TrackModule& module) {
   }
   switch (module.kind) {
     case ModuleKind::straight: Take(fields.Number("length", 2.0f, 400.0f), module.length); break;
-    case ModuleKind::gap: Take(fields.Number("length", 4.0f, 12.0f), module.length); break;
+    case ModuleKind::gap:
+    case ModuleKind::bridge: Take(fields.Number("length", 4.0f, 12.0f), module.length); break;
     case ModuleKind::curve:
       Take(fields.Number("angle", -180.0f, 180.0f), module.angle);
       Take(fields.Number("radius", 12.0f, 200.0f), module.radius);

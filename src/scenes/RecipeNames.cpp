@@ -5,6 +5,7 @@ const RecipeNames::Table<ModuleKind>& RecipeNames::ModuleKinds() {
       {"straight", ModuleKind::straight},
       {"curve", ModuleKind::curve},
       {"gap", ModuleKind::gap},
+      {"bridge", ModuleKind::bridge},
       {"pendulam", ModuleKind::pendulam},
       {"rotator", ModuleKind::rotator},
       {"spiker_1", ModuleKind::spiker_1},

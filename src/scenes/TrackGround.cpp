@@ -6,6 +6,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/PrimitivePart.h"
+#include "scenes/TrackBridge.h"
 
 #include <spdlog/fmt/fmt.h>
 
@@ -137,6 +138,15 @@ void TrackGround::Build(SceneObject& level, const TrackLayout& layout, const The
     for (const float cut : Cuts(layout, span)) points.push_back(Flat(layout.PoseAt(cut).position));
     DrawStretch(ground, points, pieces, palette.track);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) Standing(ground, pieces++, points[i], points[i + 1]);
+  }
+  if (!layout.Bridges().empty()) {
+    SceneObject& bridges = PrimitivePart::Pivot(level, "Bridges", glm::vec3(0.0f));
+    int number = 0;
+    for (const TrackLayout::Span& bridge : layout.Bridges()) {
+      // A bridge is a straight run: one piece from bank to bank.
+      Standing(ground, pieces++, Flat(layout.PoseAt(bridge.start).position), Flat(layout.PoseAt(bridge.end).position));
+      TrackBridge::Build(bridges, layout, bridge, ++number);
+    }
   }
   Water(level, layout, palette.water);
 }

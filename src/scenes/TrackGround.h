@@ -2,8 +2,9 @@
 // The ground the animals run on and the water below it.
 //
 // What the animals stand on: boxes tagged "Ground" ("Ground_NNN") with static colliders and no mesh,
-// their tops at y = 0: one per straight stretch, one per station step on curves, none over a jump
-// gap. On curves they overlap a little, so the surface under the lanes has no seam.
+// their tops at y = 0: one per straight stretch, one per station step on curves, one along each
+// bridge, none over a jump gap. On curves they overlap a little, so the surface under the lanes has no
+// seam.
 //
 // What is drawn, so that no two faces at the same height overlap (coplanar overlaps flicker where a
 // box's side meets the other's top) and the outer edge of a curve shows no slit:
@@ -16,6 +17,9 @@
 // The tops have no sides of their own, and the slabs below them sit at distinct heights, so wherever
 // a surface shows it is the highest one there by a depth the depth buffer resolves, and through the
 // drops at the edges only the same flat ground colour shows.
+//
+// Bridges are drawn by TrackBridge under "Bridges" beside "Track"; the land's ends at a bridge are its
+// banks.
 //
 // The water is a plane below everything, on the "Water" layer, with no collider: an animal that falls
 // drops past it out of view.

@@ -33,6 +33,10 @@ TrackLayout::TrackLayout(const LevelRecipe& recipe) {
         gaps_.push_back({length_, length_ + module.length});
         Append(Shape::jump, module.length);
         break;
+      case ModuleKind::bridge:
+        bridges_.push_back({length_, length_ + module.length});
+        Append(Shape::line, module.length);
+        break;
       default:
         obstacles_.push_back({static_cast<int>(i), module.kind, length_, length_ + kObstacleAt});
         Append(Shape::line, kObstacleLength);
@@ -125,11 +129,15 @@ int TrackLayout::StationAt(float s) const {
 }
 
 std::vector<TrackLayout::Span> TrackLayout::GroundSpans() const {
+  std::vector<Span> crossings = gaps_;
+  crossings.insert(crossings.end(), bridges_.begin(), bridges_.end());
+  std::sort(crossings.begin(), crossings.end(), [](const Span& a, const Span& b) { return a.start < b.start; });
   std::vector<Span> spans;
   float from = -kGroundMargin;
-  for (const Span& gap : gaps_) {
-    spans.push_back({from, gap.start});
-    from = gap.end;
+  for (const Span& crossing : crossings) {
+    // A bridge may meet a gap end to end: no land between them.
+    if (crossing.start > from) spans.push_back({from, crossing.start});
+    from = crossing.end;
   }
   spans.push_back({from, length_ + kGroundMargin});
   return spans;

@@ -8,6 +8,8 @@
 //   s = kStartLength the first module
 //   each obstacle    a straight of kObstacleLength: its save point at the start, the camera zone,
 //                    the obstacle at the middle, the default-view zone
+//   each gap         the path arcs over open water
+//   each bridge      the path runs on flat over the water
 //   Length()         the finish line, kFinishRunIn after the last module; the paths end here
 #include "scenes/LevelRecipe.h"
 
@@ -64,8 +66,11 @@ public:
   int StationAt(float s) const;
   const std::vector<Obstacle>& Obstacles() const { return obstacles_; }
   const std::vector<Span>& Gaps() const { return gaps_; }
+  // Flat crossings of the water, with ground under the animals as on land.
+  const std::vector<Span>& Bridges() const { return bridges_; }
   const std::vector<float>& SharpCurves() const { return sharpCurves_; }
-  // The stretches with ground under them, from kGroundMargin before the start to as far after the finish.
+  // The stretches of land, from kGroundMargin before the start to as far after the finish, broken by
+  // the gaps and the bridges.
   std::vector<Span> GroundSpans() const;
   // The height of a jump's arc over a gap of `length`.
   static float JumpHeight(float length);
@@ -90,6 +95,7 @@ private:
   std::vector<float> stations_;
   std::vector<Obstacle> obstacles_;
   std::vector<Span> gaps_;
+  std::vector<Span> bridges_;
   std::vector<float> sharpCurves_;
   float length_ = 0.0f;
 };

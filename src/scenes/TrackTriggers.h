@@ -4,7 +4,8 @@
 //   CamZone_NN          "ChangeCam", record with changeCamIndex 0 and the obstacle's kind, before it
 //   DefaultViewZone_NN  "ChangeCam", record with changeCamIndex 1 (never counted), after it
 //   ChangeRot_NN        "ChangeRot" at the entry of each sharp curve
-//   InAir_NN            "InAir" at the take-off and the landing of each jump gap
+//   InAir_NN            "InAir" at the take-off and the landing of each jump gap; none at a bridge,
+//                       which the animal walks over like land
 #include "race/Obstacles.h"
 #include "scenes/LevelRecipe.h"
 #include "scenes/TrackLayout.h"

@@ -1,5 +1,6 @@
 // Whole races in the real race scene, played by script as a player (or the timing bot) would: a win,
-// a crash with its pre-fail countdown, the opponent's win and a resume paid by a rewarded video.
+// a crash with its pre-fail countdown, the opponent's win, letting go on a bridge and over a gap, and a
+// resume paid by a rewarded video.
 #include "scenes/InGameSceneFixture.h"
 
 #include "menu/PreLevelFail.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "race/AnimalController.h"
 #include "race/CheckPointsHandler.h"
+#include "scenes/LevelProbe.h"
+#include "scenes/TrackLayout.h"
 
 #include <algorithm>
 
@@ -16,9 +19,30 @@ namespace {
 
 class InGamePlayThroughTest : public InGameSceneFixture {
 protected:
+  // A level with one open gap and a bridge after it.
+  static constexpr int kBridgeLevel = 12;
+
   bool SoundPlayed(const std::string& clip) {
     const auto& played = dynamic_cast<NullAudioDevice&>(engine.Facility<AudioSystem>().Device()).Played();
     return std::any_of(played.begin(), played.end(), [&](const PlayedSound& sound) { return sound.clip == clip; });
+  }
+
+  // The timing bot runs the player's animal of the open race on `level` until it is over the middle
+  // of `span` in its lane, and lets go there. Returns that place, in the world.
+  glm::vec3 LetGoOverTheMiddleOf(int level, const TrackLayout::Span& span) {
+    const SceneObject& track = *GameController::instance->allLevels.at(static_cast<std::size_t>(level - 1)).Get();
+    const TrackLayout layout(Content()->Levels().Level(level));
+    const glm::vec3 middle = track.TransformPoint(layout.PointAt(0.5f * (span.start + span.end), -TrackLayout::kLaneOffset));
+    EXPECT_EQ(Run("autoplay on\n"), 0) << failure;
+    // A frame's run is a third of a metre. The animal comes with the race's first frames.
+    const auto near = [&] {
+      const SceneObject* player = GameController::instance->currentAnimal.Get();
+      return player && glm::length(glm::vec2(player->Position().x - middle.x, player->Position().z - middle.z)) < 0.5f;
+    };
+    for (int frame = 0; frame < 60 * 200 && !near(); ++frame) engine.RunFrame(kHeadlessFrameTicks);
+    EXPECT_TRUE(near()) << "expected the bot to bring the animal over the crossing at s = " << span.start;
+    EXPECT_EQ(Run("expect /race/player/dead false\nautoplay off\n"), 0) << failure;
+    return middle;
   }
 };
 
@@ -97,6 +121,45 @@ TEST_F(InGamePlayThroughTest, NeverHoldingLetsTheOpponentWin) {
       << failure;
   EXPECT_EQ(Race()["player"]["progress"]["value"], 0) << "expected the player's bar where it started";
   EXPECT_TRUE(SoundPlayed("fail")) << "expected the level-fail sound at the opponent's win";
+}
+
+// Only the first "InAir" pair of a race makes letting go a fall, so a level's later crossings are
+// bridges: letting go there halts the animal on the boards and the race goes on.
+TEST_F(InGamePlayThroughTest, LettingGoOnABridgeHaltsTheAnimalOnItsBoardsAndTheRaceGoesOn) {
+  const TrackLayout layout(Content()->Levels().Level(kBridgeLevel));
+  ASSERT_FALSE(layout.Bridges().empty());
+  OpenRace(AnimalType::forestAnimals, 1, kBridgeLevel);
+  const glm::vec3 onBridge = LetGoOverTheMiddleOf(kBridgeLevel, layout.Bridges().front());
+  ASSERT_EQ(Run("wait 1.5\n"
+                "expect /race/player/dead false\n"
+                "expect /race/player/airTriggers 2\n"
+                "expect /race/tapped false\n"
+                "expect /race/player/clip \"idle\"\n"
+                "expect /race/result/shown false\n"),
+            0)
+      << failure;
+  const SceneObject& player = *GameController::instance->currentAnimal;
+  EXPECT_LT(glm::distance(player.Position(), onBridge), 0.6f) << "expected the animal halted where it was let go";
+  EXPECT_NEAR(player.Position().y, 0.0f, 0.01f) << "expected the animal standing on the boards, not in the air";
+  const LevelProbe level(*GameController::instance->allLevels.at(kBridgeLevel - 1).Get());
+  EXPECT_TRUE(level.GroundBelow(player.Position())) << "expected ground under the halted animal";
+  ASSERT_EQ(Run("autoplay on\nawait result 200\nexpect /race/result/title \"You Won\"\n"), 0) << failure;
+}
+
+TEST_F(InGamePlayThroughTest, LettingGoOverTheLevelsOneGapStillDropsTheAnimal) {
+  const TrackLayout layout(Content()->Levels().Level(kBridgeLevel));
+  ASSERT_EQ(layout.Gaps().size(), 1u);
+  OpenRace(AnimalType::forestAnimals, 1, kBridgeLevel);
+  LetGoOverTheMiddleOf(kBridgeLevel, layout.Gaps().front());
+  ASSERT_EQ(Run("expect /race/player/airTriggers 1\n"
+                "wait 1.5\n"
+                "expect /race/player/dead true\n"
+                "expect /race/levelFail true\n"
+                "expect /race/result/shown true\n"
+                "expect /race/result/title \"Crashed....\"\n"),
+            0)
+      << failure;
+  EXPECT_LT(GameController::instance->currentAnimal->Position().y, -1.0f) << "expected the animal falling";
 }
 
 TEST_F(InGamePlayThroughTest, AGrantedResumePutsTheAnimalBackAtItsSavePoint) {

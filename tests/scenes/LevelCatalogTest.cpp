@@ -70,7 +70,8 @@ TEST(LevelCatalogTest, EveryFieldReachesTheRecipe) {
              {{"kind", "curve"}, {"angle", -45}, {"radius", 30}},
              {{"kind", "gap"}, {"length", 6}},
              {{"kind", "rotatingPendulam"}, {"period", 3}},
-             {{"kind", "chain"}, {"period", 4}, {"swing", 55}}}}};
+             {{"kind", "chain"}, {"period", 4}, {"swing", 55}},
+             {{"kind", "bridge"}, {"length", 9.5}}}}};
   const LevelCatalog::Result parsed = LevelCatalog::Parse(document.dump());
   ASSERT_TRUE(parsed.catalog.has_value()) << "expected the document to parse, got:" << Joined(parsed.errors);
   const LevelRecipe& recipe = parsed.catalog->Level(4);
@@ -78,7 +79,7 @@ TEST(LevelCatalogTest, EveryFieldReachesTheRecipe) {
   EXPECT_EQ(recipe.aiSpeed, 19.0f);
   EXPECT_TRUE(recipe.randomAiSpeed);
   EXPECT_TRUE(recipe.randomAiStop);
-  ASSERT_EQ(recipe.modules.size(), 6u);
+  ASSERT_EQ(recipe.modules.size(), 7u);
   EXPECT_EQ(recipe.modules[0].length, 12.5f);
   const TrackModule& hammer = recipe.modules[1];
   EXPECT_EQ(hammer.kind, ModuleKind::hammer);
@@ -92,6 +93,8 @@ TEST(LevelCatalogTest, EveryFieldReachesTheRecipe) {
   EXPECT_EQ(recipe.modules[4].arms, 1) << "expected one arm when none is given";
   EXPECT_EQ(recipe.modules[4].phase, 0.0f) << "expected no wait when no phase is given";
   EXPECT_EQ(recipe.modules[5].swing, 55.0f);
+  EXPECT_EQ(recipe.modules[6].kind, ModuleKind::bridge);
+  EXPECT_EQ(recipe.modules[6].length, 9.5f);
   EXPECT_EQ(parsed.catalog->Level(1).aiSpeed, 20.0f) << "expected the opponent at 20 when no speed is given";
   EXPECT_FALSE(parsed.catalog->Level(1).randomAiStop);
 }
@@ -173,6 +176,18 @@ INSTANTIATE_TEST_SUITE_P(
                      d["levels"][11]["modules"].push_back({{"kind", "gap"}, {"length", 6}});
                    },
                    "level 12, module 4 (\"gap\"): a jump gap must not follow another gap"},
+        BrokenCase{"second open gap",
+                   [](json& d) {
+                     d["levels"][12]["modules"].push_back({{"kind", "gap"}, {"length", 6}});
+                     d["levels"][12]["modules"].push_back({{"kind", "straight"}, {"length", 20}});
+                     d["levels"][12]["modules"].push_back({{"kind", "gap"}, {"length", 8}});
+                   },
+                   "level 13, module 6 (\"gap\"): only a level's first jump gap may be open; make this one a "
+                   "\"bridge\""},
+        BrokenCase{"bridge too short", [](json& d) { Module(d, 11, 3) = {{"kind", "bridge"}, {"length", 2}}; },
+                   "level 11, module 3 (\"bridge\"): \"length\" must be a number from 4 to 12, got 2"},
+        BrokenCase{"bridge length missing", [](json& d) { Module(d, 11, 3) = {{"kind", "bridge"}}; },
+                   "level 11, module 3 (\"bridge\"): \"length\" is missing"},
         BrokenCase{"level without an obstacle",
                    [](json& d) {
                      Module(d, 4, 2) = {{"kind", "straight"}, {"length", 30}};

@@ -1,5 +1,6 @@
 // The built level of every shipped recipe: its controller, the two paths from the start to the finish,
-// the save-point tables, the obstacles and their zones, the jump triggers, the gate and the ground.
+// the save-point tables, the obstacles and their zones, the jump triggers, the bridges, the gate and the
+// ground.
 #include "scenes/LevelFactory.h"
 
 #include "LevelProbe.h"
@@ -213,6 +214,8 @@ TEST_P(BuiltLevel, EveryJumpGapHasAnInAirPairWithNoGroundBetween) {
   if (GetParam() >= 8) {
     EXPECT_GE(gaps, 1) << "expected jumps from level 8 on";
   }
+  // Letting go drops the animal only between a race's first two "InAir" triggers.
+  EXPECT_LE(gaps, 1) << "expected at most one open jump gap, the later crossings bridges; got " << gaps;
   const std::vector<SceneObject*> air = probe->Tagged("InAir");
   ASSERT_EQ(air.size(), static_cast<std::size_t>(2 * gaps));
   for (std::size_t i = 0; i + 1 < air.size(); i += 2) {
@@ -226,6 +229,32 @@ TEST_P(BuiltLevel, EveryJumpGapHasAnInAirPairWithNoGroundBetween) {
     EXPECT_TRUE(probe->GroundBelow(probe->AlongPath(takeOff - 2.0f))) << "expected ground before jump " << i / 2 + 1;
     EXPECT_TRUE(probe->GroundBelow(probe->AlongPath(landing + 2.0f))) << "expected ground after jump " << i / 2 + 1;
     EXPECT_GT(probe->AlongPath(0.5f * (takeOff + landing)).y, 0.5f) << "expected the path to arc over the gap";
+  }
+}
+
+TEST_P(BuiltLevel, EveryBridgeIsFlatGroundWithNoInAirTrigger) {
+  const TrackLayout layout(*recipe);
+  if (GetParam() >= 11) {
+    EXPECT_FALSE(layout.Bridges().empty()) << "expected the later crossings of level " << GetParam() << " as bridges";
+  }
+  SceneObject* bridges = level->FindChild("Bridges");
+  ASSERT_EQ(bridges ? bridges->ChildCount() : 0, static_cast<int>(layout.Bridges().size()))
+      << "expected a drawn bridge per bridge module";
+  const std::vector<SceneObject*> air = probe->Tagged("InAir");
+  for (std::size_t i = 0; i < layout.Bridges().size(); ++i) {
+    const TrackLayout::Span bridge = layout.Bridges()[i];
+    SCOPED_TRACE("bridge " + std::to_string(i + 1));
+    const float from = probe->ProgressOf(layout.PointAt(bridge.start, 0.0f));
+    const float to = probe->ProgressOf(layout.PointAt(bridge.end, 0.0f));
+    for (const SceneObject* trigger : air) {
+      const float at = probe->ProgressOf(trigger->Position());
+      EXPECT_TRUE(at < from - 0.5f || at > to + 0.5f) << "expected no " << trigger->name << " at the bridge";
+    }
+    for (float s = bridge.start; s <= bridge.end; s += 0.5f)
+      for (const float lateral : {-TrackLayout::kLaneOffset, TrackLayout::kLaneOffset}) {
+        ASSERT_TRUE(probe->GroundBelow(layout.PointAt(s, lateral))) << "expected ground on the bridge at s = " << s;
+      }
+    EXPECT_NEAR(probe->AlongPath(0.5f * (from + to)).y, 0.0f, 1e-3f) << "expected the path flat over the bridge";
   }
 }
 

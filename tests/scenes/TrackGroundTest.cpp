@@ -1,12 +1,13 @@
 // The ground of every shipped level as it is drawn and stood on: the flat tops never overlap, each
-// curve joint's wedge is filled from just below and bevels the outer edge, nothing drawn collides, and
-// the drawn surface leaves no slit anywhere along the track.
+// curve joint's wedge is filled from just below and bevels the outer edge, nothing drawn collides, the
+// drawn surface leaves no slit anywhere along the land, and each bridge is boarded between low rails.
 #include "scenes/TrackGround.h"
 
 #include "ShippedLevels.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/TrackBridge.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -183,19 +184,71 @@ TEST_P(TrackGroundTest, OnlyTheUndrawnGroundCollides) {
         << drawn->Object().name << ": expected no collider on what is drawn";
 }
 
-// From above the drawn ground covers the whole width all along the track, jump gaps aside.
+// From above the drawn ground covers the whole width all along the track, jump gaps and bridges aside.
 TEST_P(TrackGroundTest, TheDrawnGroundLeavesNoSlit) {
   // The chords cut inside the arcs by a few centimetres at the edges.
   const float half = 0.5f * TrackGround::kWidth - 0.1f;
   for (float s = -TrackLayout::kGroundMargin + 0.5f; s < layout->Length() + TrackLayout::kGroundMargin - 0.5f;
        s += 0.5f) {
-    bool overGap = false;
-    for (const TrackLayout::Span& gap : layout->Gaps()) overGap = overGap || (s > gap.start - 0.5f && s < gap.end + 0.5f);
-    if (overGap) continue;
+    bool overWater = false;
+    for (const auto* crossings : {&layout->Gaps(), &layout->Bridges()})
+      for (const TrackLayout::Span& crossing : *crossings)
+        overWater = overWater || (s > crossing.start - 0.5f && s < crossing.end + 0.5f);
+    if (overWater) continue;
     for (float lateral = -half; lateral <= half + 1e-4f; lateral += half / 4.0f) {
       const glm::vec3 point = layout->PointAt(s, lateral);
       ASSERT_TRUE(Covered({point.x, point.z})) << "expected ground drawn at s = " << s << ", " << lateral << " m across";
     }
+  }
+}
+
+// A bridge seen from above: boards across the lanes from bank to bank with only narrow slits between
+// them, their tops at the ground's height, and a low rail along each side outside the lanes.
+TEST_P(TrackGroundTest, EachBridgeIsBoardedFromBankToBankBetweenLowRails) {
+  SceneObject* bridges = level->FindChild("Bridges");
+  if (layout->Bridges().empty()) {
+    EXPECT_EQ(bridges, nullptr) << "expected no bridges drawn on a level without any";
+    return;
+  }
+  ASSERT_NE(bridges, nullptr);
+  ASSERT_EQ(bridges->ChildCount(), static_cast<int>(layout->Bridges().size()));
+  for (std::size_t i = 0; i < layout->Bridges().size(); ++i) {
+    const TrackLayout::Span span = layout->Bridges()[i];
+    const SceneObject& bridge = *bridges->Child(static_cast<int>(i));
+    SCOPED_TRACE(bridge.name);
+    std::vector<Footprint> planks, rails;
+    for (const SceneObject* part : bridge.Children()) {
+      if (part->name.starts_with("Plank_")) planks.push_back(FootprintOf(*part));
+      if (part->name == "Rail") rails.push_back(FootprintOf(*part));
+    }
+    ASSERT_GE(planks.size(), 4u) << "expected boards across the bridge";
+    for (const Footprint& plank : planks) EXPECT_NEAR(plank.top, 0.0f, 1e-5f) << plank.name;
+    // Along each lane and its animal's width, the boards leave no slit wider than TrackBridge::kSlit.
+    for (const float lateral : {-TrackLayout::kLaneOffset - 0.8f, -TrackLayout::kLaneOffset + 0.8f,
+                                TrackLayout::kLaneOffset - 0.8f, TrackLayout::kLaneOffset + 0.8f}) {
+      float uncovered = 0.0f;
+      for (float s = span.start; s <= span.end; s += 0.01f) {
+        const glm::vec3 point = layout->PointAt(s, lateral);
+        const bool boarded = std::any_of(planks.begin(), planks.end(), [&](const Footprint& plank) {
+          return Inside(plank.corners, {point.x, point.z}) > -kTolerance;
+        });
+        uncovered = boarded ? 0.0f : uncovered + 0.01f;
+        ASSERT_LE(uncovered, TrackBridge::kSlit + 0.015f) << "expected boards under the lane at s = " << s;
+      }
+    }
+    // A low rail on each side, beyond the boards' ends and below the animals' backs.
+    int left = 0, right = 0;
+    for (const Footprint& rail : rails) {
+      const glm::vec3 middle = layout->PoseAt(0.5f * (span.start + span.end)).position;
+      const float across = glm::dot(glm::vec3(rail.centre.x, 0.0f, rail.centre.y) - middle,
+                                    layout->PoseAt(span.start).right);
+      EXPECT_GT(std::abs(across), 0.5f * TrackBridge::kDeckWidth) << "expected the rails outside the deck";
+      EXPECT_GT(rail.top, 0.2f);
+      EXPECT_LE(rail.top, 1.0f) << "expected low rails, got one " << rail.top << " m high";
+      (across < 0.0f ? left : right) += 1;
+    }
+    EXPECT_GE(left, 1) << "expected a rail on the left";
+    EXPECT_GE(right, 1) << "expected a rail on the right";
   }
 }
 

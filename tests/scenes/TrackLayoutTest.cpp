@@ -1,5 +1,5 @@
-// The centre line laid out from a recipe: curves, jumps, where the stations go, and the shipped tracks'
-// room around them.
+// The centre line laid out from a recipe: curves, jumps, bridges, where the stations go, and the shipped
+// tracks' room around them.
 #include "scenes/TrackLayout.h"
 
 #include "ShippedLevels.h"
@@ -24,6 +24,7 @@ TrackModule Curve(float angle, float radius) {
   return module;
 }
 TrackModule Gap(float length) { return {ModuleKind::gap, length}; }
+TrackModule Bridge(float length) { return {ModuleKind::bridge, length}; }
 TrackModule Hammer() {
   TrackModule module{ModuleKind::hammer};
   module.period = 4.0f;
@@ -102,6 +103,29 @@ TEST(TrackLayoutTest, JumpsArcFromGroundToGroundOverTheGap) {
   ASSERT_EQ(ground.size(), 2u);
   EXPECT_FLOAT_EQ(ground[0].end, gap.start);
   EXPECT_FLOAT_EQ(ground[1].start, gap.end);
+}
+
+// A bridge keeps the track flat and level, but the land stops at its ends as at a gap's; one meeting a
+// gap end to end leaves no land between them.
+TEST(TrackLayoutTest, BridgesRunFlatAndBreakTheLand) {
+  const TrackLayout layout(Recipe({Hammer(), Gap(6.0f), Straight(20.0f), Bridge(10.0f), Gap(5.0f), Straight(10.0f)}));
+  ASSERT_EQ(layout.Bridges().size(), 1u);
+  ASSERT_EQ(layout.Gaps().size(), 2u);
+  const TrackLayout::Span bridge = layout.Bridges().front();
+  EXPECT_FLOAT_EQ(bridge.start, layout.Gaps()[0].end + 20.0f);
+  EXPECT_FLOAT_EQ(bridge.end - bridge.start, 10.0f);
+  EXPECT_FLOAT_EQ(layout.Gaps()[1].start, bridge.end);
+  for (float s = bridge.start; s <= bridge.end; s += 0.5f) {
+    EXPECT_NEAR(layout.PoseAt(s).position.y, 0.0f, 1e-5f) << "expected the bridge level at s = " << s;
+    EXPECT_NEAR(layout.PoseAt(s).forward.y, 0.0f, 1e-5f) << "expected the bridge flat at s = " << s;
+  }
+  const std::vector<TrackLayout::Span> ground = layout.GroundSpans();
+  ASSERT_EQ(ground.size(), 3u) << "expected land before the first gap, between it and the bridge, and at the end";
+  EXPECT_FLOAT_EQ(ground[1].start, layout.Gaps()[0].end);
+  EXPECT_FLOAT_EQ(ground[1].end, bridge.start);
+  EXPECT_FLOAT_EQ(ground[2].start, layout.Gaps()[1].end);
+  EXPECT_FLOAT_EQ(layout.Length(), TrackLayout::kStartLength + TrackLayout::kObstacleLength + 51.0f +
+                                       TrackLayout::kFinishRunIn);
 }
 
 TEST(TrackLayoutTest, ShippedTracksKeepClearOfThemselves) {

@@ -29,7 +29,8 @@ SceneObject& ObstacleFactory::Build(SceneObject& parent, const TrackModule& modu
     case ModuleKind::chain: ChainObstacle::Build(root, module); break;
     case ModuleKind::straight:
     case ModuleKind::curve:
-    case ModuleKind::gap: break;
+    case ModuleKind::gap:
+    case ModuleKind::bridge: break;
   }
   return root;
 }
