@@ -102,8 +102,9 @@ double WallSeconds() {
 }
 
 // A whole race simulated headless, the scene build included; the counters are the race's game time
-// and the two parts of the work, the scene's build and the frames up to the result. The calls and
-// race sounds are made once in a process, so only the first race of a run pays for them.
+// and the two parts of the work, the scene's build and the frames up to the result. The time of an
+// iteration is those two: the engine's teardown after the result is no part of the race. The calls
+// and race sounds are made once in a process, so only the first race of a run pays for them.
 void BM_FullRace(benchmark::State& state) {
   double simulated = 0, building = 0, racing = 0;
   for (auto _ : state) {
@@ -112,15 +113,17 @@ void BM_FullRace(benchmark::State& state) {
     OpenRace(engine);
     const double built = WallSeconds();
     while (!Decided() && engine.Time().Now() < 180.0) engine.RunFrame(kHeadlessFrameTicks);
-    racing += WallSeconds() - built;
+    const double decided = WallSeconds();
+    racing += decided - built;
     building += built - start;
     simulated += engine.Time().Now();
+    state.SetIterationTime(decided - start);
   }
   const auto average = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
   state.counters["simulatedSeconds"] = average(simulated);
   state.counters["buildSeconds"] = average(building);
   state.counters["framesSeconds"] = average(racing);
 }
-BENCHMARK(BM_FullRace)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FullRace)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace

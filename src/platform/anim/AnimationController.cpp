@@ -34,7 +34,7 @@ void AnimationController::OnDeactivate() { GetEngine().Facility<AnimationSystem>
 void AnimationController::Advance(Ticks now) {
   elapsed_ += static_cast<double>(now - lastNow_) * speed_;
   lastNow_ = now;
-  state_->Apply(Object(), elapsed_);
+  state_->Apply(Object(), elapsed_, poses_);
   const double from = std::exchange(eventsRunTo_, elapsed_);
   RunEvents(from, elapsed_);
 }

@@ -57,6 +57,7 @@ private:
   // Events are due after this moment; below 0 at the start, so a moment at 0 comes too.
   double eventsRunTo_ = -1.0;
   Ticks lastNow_ = 0;
+  EulerPoses poses_;
 };
 
 template <class T>

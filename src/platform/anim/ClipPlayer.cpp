@@ -89,12 +89,12 @@ void ClipPlayer::OnDeactivate() {
 void ClipPlayer::Advance(Ticks now) {
   while (current_ && current_->end <= now) {
     const Playing ended = *current_;
-    ended.clip->Apply(Object(), static_cast<double>(ended.end - ended.start));
+    ended.clip->Apply(Object(), static_cast<double>(ended.end - ended.start), poses_);
     current_.reset();
     if (queue_.empty()) break;
     auto next = std::move(queue_.front());
     queue_.pop_front();
     Begin(std::move(next), ended.end);
   }
-  if (current_) current_->clip->Apply(Object(), static_cast<double>(now - current_->start));
+  if (current_) current_->clip->Apply(Object(), static_cast<double>(now - current_->start), poses_);
 }

@@ -65,4 +65,5 @@ private:
   std::optional<Playing> current_;
   std::deque<std::shared_ptr<const AnimationClip>> queue_;
   Ticks pausedAt_ = 0;
+  EulerPoses poses_;
 };

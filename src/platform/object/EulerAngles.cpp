@@ -12,11 +12,8 @@ float Wrap360(float degrees) {
 }  // namespace
 
 glm::quat QuatFromEuler(const glm::vec3& degrees) {
-  const glm::vec3 r = glm::radians(degrees);
-  const glm::quat yaw = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-  const glm::quat pitch = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-  const glm::quat roll = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-  return yaw * pitch * roll;
+  return EulerTurn(degrees.y, glm::vec3(0, 1, 0)) * EulerTurn(degrees.x, glm::vec3(1, 0, 0)) *
+         EulerTurn(degrees.z, glm::vec3(0, 0, 1));
 }
 
 glm::vec3 EulerFromQuat(const glm::quat& rotation) {

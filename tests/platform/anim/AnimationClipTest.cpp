@@ -42,6 +42,29 @@ TEST_F(AnimationClipTest, PosesOnlyTheNamedPartsAndProperties) {
   EXPECT_EQ(leg->LocalPosition(), glm::vec3(1, 1, 1)) << "a part the clip does not name moved";
 }
 
+TEST_F(AnimationClipTest, FindsEachPartAsTheObjectsPathLookupDoes) {
+  // Parts named after a part above them are found from it; whatever the order they were named in,
+  // the clip poses exactly what a lookup of the whole path finds.
+  SceneObject* ear = engine.CreateObject("Ear", head);
+  SceneObject* twinHead = engine.CreateObject("Head", body);  // a second "Head": the first one counts
+  SceneObject* tip = engine.CreateObject("Tip", ear);
+  const char* const paths[] = {"Body/Head/Ear/Tip", "Body", "Body/Head", "Body/Head/Ear", "Body/Tail/Tip", "Body/",
+                               "Leg", "Body/Head//Ear", "Bod", "Body/Headless"};
+  AnimationClip clip("find", 1.0, WrapMode::Once);
+  for (std::size_t i = 0; i < std::size(paths); ++i)
+    clip.SetCurve(paths[i], AnimatedProperty::ScaleX, Curve({{0.0f, static_cast<float>(i + 2)}}));
+
+  clip.Apply(*animal, 0.0);
+
+  for (SceneObject* part : {body, head, ear, tip, leg, twinHead}) {
+    float expected = 1.0f;
+    for (std::size_t i = 0; i < std::size(paths); ++i)
+      if (animal->FindChild(paths[i]) == part) expected = static_cast<float>(i + 2);
+    EXPECT_EQ(part->LocalScale().x, expected) << "'" << part->name << "': expected " << expected << ", got "
+                                              << part->LocalScale().x;
+  }
+}
+
 struct WrapCase {
   WrapMode wrap;
   double elapsed;

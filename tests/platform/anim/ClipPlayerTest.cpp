@@ -2,6 +2,7 @@
 #include "platform/anim/ClipPlayer.h"
 
 #include "RampClip.h"
+#include "platform/object/EulerAngles.h"
 #include "support/EngineFixture.h"
 
 #include <functional>
@@ -207,6 +208,24 @@ TEST_F(ClipPlayerTest, CopyTakesTheClipsButNotWhatPlays) {
   RunFrames(6);
   EXPECT_NEAR(copy->FindChild("Body/Head")->LocalPosition().x, 0.1f, kNear);
   EXPECT_NEAR(copy->FindChild("Body")->LocalPosition().y, 0.0f, kNear);
+}
+
+TEST_F(ClipPlayerTest, PartKeepsTheAnglesItIsNotAnimatedInFromFrameToFrame) {
+  // A pitch past a quarter turn cannot be read back from the rotation; the player keeps the heading
+  // it found at the start instead of reading a turned-round one back each frame.
+  head->SetLocalEulerAngles({0, 90, 0});
+  AnimationClip nod("nod", 1.0, WrapMode::Once);
+  nod.SetCurve("Body/Head", AnimatedProperty::EulerX, Curve({{0.0f, 0.0f}, {1.0f, 150.0f}}, Curve::Interpolation::Linear));
+  player->AddClip(std::move(nod));
+  DuringNextFrame([&] { player->Play("nod"); });
+  for (int frame = 1; frame <= 60; ++frame) {
+    RunFrames(1);
+    const glm::quat expected = QuatFromEuler({150.0f * static_cast<float>(frame) / 60.0f, 90, 0});
+    const float apart = 1.0f - std::abs(glm::dot(head->LocalRotation(), expected));
+    ASSERT_LT(apart, 1e-5f) << "frame " << frame << ": expected pitch " << 2.5f * static_cast<float>(frame)
+                            << " at heading 90, got euler angles (" << head->LocalEulerAngles().x << ", "
+                            << head->LocalEulerAngles().y << ", " << head->LocalEulerAngles().z << ")";
+  }
 }
 
 TEST_F(ClipPlayerTest, DestroyingTheObjectOrAPartMidClipIsSafe) {
