@@ -25,12 +25,13 @@ AudioClipPtr AnimalCallSynth::Make(const AnimalEntry& animal) {
   const Key key{animal.name, call.pitch, call.sweep, call.noise, call.length, call.repeats, call.wave};
   const std::lock_guard lock(guard);
   AudioClipPtr& clip = made[key];
-  if (!clip) clip = Synthesise(animal);
+  // Every animal of every family stands ready in a race, but only two of them call: the samples are
+  // made when a call first plays.
+  if (!clip) clip = std::make_shared<const AudioClip>(animal.name + "_call", [call] { return Synthesise(call); });
   return clip;
 }
 
-AudioClipPtr AnimalCallSynth::Synthesise(const AnimalEntry& animal) {
-  const AnimalEntry::Call& call = animal.call;
+AudioClip AnimalCallSynth::Synthesise(const AnimalEntry::Call& call) {
   const int repeats = std::max(1, call.repeats);
   const double syllable = call.length / (repeats + (repeats - 1) * kPauseShare);
   std::vector<AudioClip> parts;
@@ -38,9 +39,8 @@ AudioClipPtr AnimalCallSynth::Synthesise(const AnimalEntry& animal) {
     if (i > 0) parts.push_back(Synth::Silence(syllable * kPauseShare));
     parts.push_back(Syllable(call, syllable, static_cast<std::uint32_t>(i + 1)));
   }
-  AudioClip clip = Synth::Concat(parts);
-  clip.SetName(animal.name + "_call");
-  return std::make_shared<const AudioClip>(std::move(clip));
+  // Kept as 16-bit samples, as long as the game: half the memory of the synthesiser's floats.
+  return Synth::Concat(parts).ToInt16();
 }
 
 AudioClip AnimalCallSynth::Syllable(const AnimalEntry::Call& call, double seconds, std::uint32_t seed) {

@@ -16,11 +16,6 @@ constexpr double C2 = 65.41, G2 = 98.00, A2 = 110.00, F2 = 87.31;
 constexpr Adsr kPluck{0.005, 0.08, 0.3f, 0.05};
 constexpr Adsr kHit{0.002, 0.15, 0.2f, 0.2};
 
-AudioClipPtr Named(AudioClip clip, const char* name) {
-  clip.SetName(name);
-  return std::make_shared<const AudioClip>(std::move(clip));
-}
-
 // Notes one after another, each `seconds` long, from a table of frequencies.
 AudioClip Tune(std::initializer_list<double> frequencies, double seconds, Waveform waveform, float loudness) {
   std::vector<AudioClip> notes;
@@ -29,54 +24,52 @@ AudioClip Tune(std::initializer_list<double> frequencies, double seconds, Wavefo
   return Synth::Concat(notes);
 }
 
-AudioClipPtr MakeButtonClick() {
-  return Named(Synth::Envelope(Synth::Chirp(1800.0, 900.0, 0.04, Waveform::Square, 0.35f), {0.001, 0.02, 0.2f, 0.01}),
-               "button_click");
+AudioClip MakeButtonClick() {
+  return Synth::Envelope(Synth::Chirp(1800.0, 900.0, 0.04, Waveform::Square, 0.35f), {0.001, 0.02, 0.2f, 0.01});
 }
 
-AudioClipPtr MakeRotatorWhoosh() {
+AudioClip MakeRotatorWhoosh() {
   // Noise softened into air, rising and falling as it passes.
   const AudioClip air = Synth::LowPass(Synth::Noise(0.45, 0.8f, 7), 1200.0);
-  return Named(Synth::Envelope(air, {0.18, 0.1, 0.6f, 0.17}), "rotator_whoosh");
+  return Synth::Envelope(air, {0.18, 0.1, 0.6f, 0.17});
 }
 
-AudioClipPtr MakeCrash() {
+AudioClip MakeCrash() {
   const AudioClip bang = Synth::Envelope(Synth::LowPass(Synth::Noise(0.6, 1.0f, 3), 2500.0), kHit);
   const AudioClip thud = Synth::Envelope(Synth::Chirp(140.0, 40.0, 0.5, Waveform::Sine, 0.9f), kHit);
-  return Named(Synth::Gain(Synth::Mix(bang, thud), 0.8f), "crash");
+  return Synth::Gain(Synth::Mix(bang, thud), 0.8f);
 }
 
-AudioClipPtr MakeSecondCrash() {
+AudioClip MakeSecondCrash() {
   // The animal landing: duller and lower than the hit.
   const AudioClip thump = Synth::Envelope(Synth::LowPass(Synth::Noise(0.4, 1.0f, 5), 600.0), kHit);
-  return Named(Synth::Mix(thump, Synth::Envelope(Synth::Chirp(90.0, 35.0, 0.4, Waveform::Sine, 0.8f), kHit)),
-               "crash_2");
+  return Synth::Mix(thump, Synth::Envelope(Synth::Chirp(90.0, 35.0, 0.4, Waveform::Sine, 0.8f), kHit));
 }
 
-AudioClipPtr MakeFinishLine() {
+AudioClip MakeFinishLine() {
   // A referee's whistle: a high trill.
   const AudioClip trill = Synth::Mix(Synth::Tone(2800.0, 0.7, Waveform::Sine, 0.5f),
                                      Synth::Gain(Synth::LowPass(Synth::Noise(0.7, 1.0f, 11), 4000.0), 0.15f));
-  return Named(Synth::Envelope(trill, {0.02, 0.05, 0.8f, 0.15}), "finish_line");
+  return Synth::Envelope(trill, {0.02, 0.05, 0.8f, 0.15});
 }
 
-AudioClipPtr MakeWin() {
+AudioClip MakeWin() {
   const AudioClip arpeggio = Tune({C4, E4, G4, C5, E5, G5}, 0.12, Waveform::Square, 0.3f);
   const AudioClip chord = Synth::Mix(Synth::Mix(Synth::Tone(C5, 0.8, Waveform::Triangle, 0.3f),
                                                 Synth::Tone(E5, 0.8, Waveform::Triangle, 0.25f)),
                                      Synth::Tone(G5, 0.8, Waveform::Triangle, 0.25f));
-  return Named(Synth::Concat({arpeggio, Synth::Envelope(chord, {0.01, 0.2, 0.6f, 0.4})}), "win");
+  return Synth::Concat({arpeggio, Synth::Envelope(chord, {0.01, 0.2, 0.6f, 0.4})});
 }
 
-AudioClipPtr MakeFail() {
+AudioClip MakeFail() {
   // A falling minor line, ending low and long.
   const AudioClip line = Tune({G4, Eb4, D4}, 0.22, Waveform::Triangle, 0.45f);
   const AudioClip end =
       Synth::Envelope(Synth::Chirp(B3, A3 * 0.9, 0.7, Waveform::Triangle, 0.45f), {0.01, 0.2, 0.6f, 0.4});
-  return Named(Synth::Concat({line, end}), "fail");
+  return Synth::Concat({line, end});
 }
 
-AudioClipPtr MakePlayAreaLoop() {
+AudioClip MakePlayAreaLoop() {
   // Two bars of four beats at 120 beats a minute; each beat a bass note and a kick, with a hi-hat
   // between beats. Every part ends before its beat does, so the loop joins without a click.
   constexpr double kBeat = 0.5;
@@ -89,31 +82,32 @@ AudioClipPtr MakePlayAreaLoop() {
     beat = Synth::Mix(beat, hat, kBeat / 2.0);
     beats.push_back(Synth::Concat({beat, Synth::Silence(kBeat - beat.Length())}));
   }
-  return Named(Synth::Concat(beats), "play_area_loop");
+  return Synth::Concat(beats);
 }
 
-// Made the first time a race asks and shared after that: the recipes never change, and every build
-// of the race scene would otherwise synthesise the same samples again.
-template <AudioClipPtr (*Make)()>
-AudioClipPtr Once() {
-  static const AudioClipPtr clip = Make();
+// One clip a process, shared by every build of a scene: the recipes never change. Its samples are
+// made when it first plays (a race that is won never plays the crash or the fail tune), and kept as
+// 16-bit samples: the clips live as long as the game, and half their memory is enough.
+template <AudioClip (*Make)()>
+AudioClipPtr Once(const char* name) {
+  static const AudioClipPtr clip = std::make_shared<const AudioClip>(name, [] { return Make().ToInt16(); });
   return clip;
 }
 
 }  // namespace
 
-AudioClipPtr RaceSoundClips::ButtonClick() { return Once<&MakeButtonClick>(); }
+AudioClipPtr RaceSoundClips::ButtonClick() { return Once<&MakeButtonClick>("button_click"); }
 
-AudioClipPtr RaceSoundClips::RotatorWhoosh() { return Once<&MakeRotatorWhoosh>(); }
+AudioClipPtr RaceSoundClips::RotatorWhoosh() { return Once<&MakeRotatorWhoosh>("rotator_whoosh"); }
 
-AudioClipPtr RaceSoundClips::Crash() { return Once<&MakeCrash>(); }
+AudioClipPtr RaceSoundClips::Crash() { return Once<&MakeCrash>("crash"); }
 
-AudioClipPtr RaceSoundClips::SecondCrash() { return Once<&MakeSecondCrash>(); }
+AudioClipPtr RaceSoundClips::SecondCrash() { return Once<&MakeSecondCrash>("crash_2"); }
 
-AudioClipPtr RaceSoundClips::FinishLine() { return Once<&MakeFinishLine>(); }
+AudioClipPtr RaceSoundClips::FinishLine() { return Once<&MakeFinishLine>("finish_line"); }
 
-AudioClipPtr RaceSoundClips::Win() { return Once<&MakeWin>(); }
+AudioClipPtr RaceSoundClips::Win() { return Once<&MakeWin>("win"); }
 
-AudioClipPtr RaceSoundClips::Fail() { return Once<&MakeFail>(); }
+AudioClipPtr RaceSoundClips::Fail() { return Once<&MakeFail>("fail"); }
 
-AudioClipPtr RaceSoundClips::PlayAreaLoop() { return Once<&MakePlayAreaLoop>(); }
+AudioClipPtr RaceSoundClips::PlayAreaLoop() { return Once<&MakePlayAreaLoop>("play_area_loop"); }

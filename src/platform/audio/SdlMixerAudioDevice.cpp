@@ -6,13 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 
 namespace {
 
-// Mixed in mono floats, the synthesiser's own format: a mono float clip plays straight from its samples,
-// with no second copy, and SDL spreads the mix over the card's channels.
+// Mixed in mono 16-bit samples, the format the game keeps its clips in: a mono 16-bit clip plays
+// straight from its samples, with no second copy, and SDL spreads the mix over the card's channels.
 constexpr int kChannels = 1;
 constexpr int kStartVoices = 32;
 constexpr int kBufferFrames = 1024;
@@ -22,7 +23,7 @@ constexpr int kBufferFrames = 1024;
 std::optional<std::string> OpenMixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
   // No format changes allowed: SDL converts to whatever the device wants, and chunks stay in ours.
-  if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_F32SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
     std::string reason = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return reason;
@@ -62,22 +63,22 @@ Mix_Chunk* SdlMixerAudioDevice::ChunkOf(const AudioClipPtr& clip) {
   const auto found = chunks_.find(clip.get());
   if (found != chunks_.end()) return found->second.chunk;
   auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
-  const std::span<const float> floats = clip->FloatSamples();
-  if (clip->Channels() == kChannels && !floats.empty()) {
+  const std::span<const std::int16_t> ints = clip->Int16Samples();
+  if (clip->Channels() == kChannels && !ints.empty()) {
     // The mixer only reads a chunk's samples, and the clip outlives the chunk (held below).
     chunk->allocated = 0;
-    chunk->abuf = reinterpret_cast<Uint8*>(const_cast<float*>(floats.data()));
-    chunk->alen = static_cast<Uint32>(floats.size_bytes());
+    chunk->abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(ints.data()));
+    chunk->alen = static_cast<Uint32>(ints.size_bytes());
   } else {
     // Other clips are turned into the mixer's format: a stereo clip sounds as the mean of its channels.
     const std::size_t frames = clip->FrameCount();
-    auto* samples = static_cast<float*>(SDL_malloc(std::max<std::size_t>(frames * sizeof(float), 1)));
+    auto* samples = static_cast<std::int16_t*>(SDL_malloc(std::max<std::size_t>(frames * sizeof(std::int16_t), 1)));
     for (std::size_t frame = 0; frame < frames; ++frame)
-      samples[frame] = 0.5f * (clip->Sample(frame, 0) + clip->Sample(frame, 1));
+      samples[frame] = AudioClip::Quantise(0.5f * (clip->Sample(frame, 0) + clip->Sample(frame, 1)));
     // A chunk marked as allocated hands its samples to SDL_free when it is freed.
     chunk->allocated = 1;
     chunk->abuf = reinterpret_cast<Uint8*>(samples);
-    chunk->alen = static_cast<Uint32>(frames * sizeof(float));
+    chunk->alen = static_cast<Uint32>(frames * sizeof(std::int16_t));
   }
   chunk->volume = MIX_MAX_VOLUME;
   chunks_.emplace(clip.get(), Chunk{clip, chunk});

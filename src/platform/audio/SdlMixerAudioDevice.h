@@ -1,9 +1,9 @@
 #pragma once
-// Sound through SDL2_mixer, mixed in mono floats: each clip becomes a mixer chunk the first time it
-// plays and is kept (a mono float clip lends its own samples), each voice plays on a mixer channel
-// (more are made when all are busy), and the master volume is the mixer's. A machine without a sound
-// card plays into SDL's silent "dummy" driver instead, which keeps time like a card, so the game runs
-// the same.
+// Sound through SDL2_mixer, mixed in mono 16-bit samples: each clip becomes a mixer chunk the first
+// time it plays and is kept (a mono 16-bit clip lends its own samples), each voice plays on a mixer
+// channel (more are made when all are busy), and the master volume is the mixer's. A machine without
+// a sound card plays into SDL's silent "dummy" driver instead, which keeps time like a card, so the
+// game runs the same.
 #include "platform/audio/AudioDevice.h"
 
 #include <memory>
