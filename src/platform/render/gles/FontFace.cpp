@@ -4,7 +4,6 @@
 #include <stb/stb_truetype.h>
 
 #include <fstream>
-#include <iterator>
 
 struct FontFace::Info {
   stbtt_fontinfo font;
@@ -12,10 +11,15 @@ struct FontFace::Info {
 
 std::unique_ptr<FontFace> FontFace::LoadFirst(const std::vector<std::filesystem::path>& candidates) {
   for (const std::filesystem::path& path : candidates) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) continue;
+    // Read whole into a buffer of its exact size: the font is kept for the life of the renderer.
+    const std::streamoff size = file.tellg();
+    if (size <= 0) continue;
     std::unique_ptr<FontFace> face(new FontFace);
-    face->file_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    face->file_.resize(static_cast<std::size_t>(size));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(face->file_.data()), size)) continue;
     face->info_ = std::make_unique<Info>();
     const int offset = stbtt_GetFontOffsetForIndex(face->file_.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&face->info_->font, face->file_.data(), offset)) {

@@ -3,6 +3,7 @@
 #include "platform/object/Engine.h"
 #include "platform/render/gles/FadePass.h"
 #include "platform/render/gles/FontFace.h"
+#include "platform/render/gles/FullScreenTriangle.h"
 #include "platform/render/gles/MeshPass.h"
 #include "platform/render/gles/ParticlePass.h"
 #include "platform/render/gles/RenderTarget.h"
@@ -31,9 +32,10 @@ double MillisecondsSince(Clock::time_point start) {
 
 struct GlesRenderer::Passes {
   explicit Passes(const std::vector<std::filesystem::path>& fontFiles)
-      : font(FontFace::LoadFirst(fontFiles)), ui(font.get()) {}
+      : font(FontFace::LoadFirst(fontFiles)), sky(screen), ui(font.get()), fade(screen) {}
 
   std::unique_ptr<FontFace> font;
+  FullScreenTriangle screen;
   SkyPass sky;
   MeshPass meshes;
   ParticlePass particles;
@@ -75,7 +77,7 @@ void GlesRenderer::Draw(const FrameDescription& frame) {
   if (frame.camera) {
     const glm::mat4 projection = frame.camera->Projection(static_cast<float>(size.x) / static_cast<float>(size.y));
     if (frame.camera->clear == CameraClear::Sky) passes_->sky.Draw(*frame.camera, projection);
-    passes_->meshes.Draw(frame, projection);
+    passes_->meshes.Draw(frame, projection, static_cast<float>(size.y));
     passes_->particles.Draw(frame, projection);
   }
   passes_->ui.Draw(ui.DrawOrder(), glm::vec2(size));

@@ -3,14 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <cstring>
 
 const AtlasGlyph& GlyphAtlas::Glyph(char32_t codepoint) {
   const auto found = glyphs_.find(codepoint);
   if (found != glyphs_.end()) return found->second;
 
   AtlasGlyph& glyph = glyphs_[codepoint];
-  const GlyphPicture picture = face_.Picture(codepoint, kBakeEm, kPadding);
+  GlyphPicture picture = face_.Picture(codepoint, kBakeEm, kPadding);
   if (picture.distances.empty()) return glyph;
   int x = 0, y = 0;
   if (!Place(picture.width, picture.height, x, y)) {
@@ -18,15 +17,12 @@ const AtlasGlyph& GlyphAtlas::Glyph(char32_t codepoint) {
     fullReported_ = true;
     return glyph;
   }
-  for (int row = 0; row < picture.height; ++row)
-    std::memcpy(&pixels_[static_cast<std::size_t>(y + row) * kSize + x],
-                &picture.distances[static_cast<std::size_t>(row) * picture.width], static_cast<std::size_t>(picture.width));
   const float atlas = static_cast<float>(kSize);
   glyph.uvTopLeft = glm::vec2(x, y) / atlas;
   glyph.uvBottomRight = glm::vec2(x + picture.width, y + picture.height) / atlas;
   glyph.offset = glm::vec2(picture.offsetX, -picture.offsetY) / kBakeEm;
   glyph.size = glm::vec2(picture.width, picture.height) / kBakeEm;
-  ++version_;
+  newGlyphs_.push_back({x, y, std::move(picture)});
   return glyph;
 }
 

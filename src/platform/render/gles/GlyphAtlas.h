@@ -1,13 +1,14 @@
 #pragma once
 // One picture holding the signed-distance glyphs of the font, baked once at a fixed size the first
-// time a text needs them; the UI draws text of any size from it, sharp at every scale. The GL side
-// uploads the picture again whenever its version changes.
+// time a text needs them; the UI draws text of any size from it, sharp at every scale. The picture
+// itself lives only on the GL side: the atlas hands over each newly baked glyph, with its place,
+// for the GL side to copy into its texture, and keeps no copy of its own.
 #include "platform/render/gles/FontFace.h"
 
 #include <glm/glm.hpp>
 
-#include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct AtlasGlyph {
@@ -26,26 +27,32 @@ public:
   static constexpr float kBakeEm = 48.0f;
   static constexpr int kPadding = 6;
 
-  explicit GlyphAtlas(const FontFace& face) : face_(face), pixels_(static_cast<std::size_t>(kSize) * kSize, 0) {}
+  // A glyph's distances and the place of their top-left corner in the kSize × kSize picture (rows
+  // from the top); everything else in the picture is 0.
+  struct Placed {
+    int x = 0;
+    int y = 0;
+    GlyphPicture picture;
+  };
+
+  explicit GlyphAtlas(const FontFace& face) : face_(face) {}
 
   const FontFace& Face() const { return face_; }
   // Baked on first use. Once the atlas is full, further new glyphs show nothing (logged once).
   const AtlasGlyph& Glyph(char32_t codepoint);
 
-  // kSize × kSize distances, rows from the top.
-  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
-  std::uint64_t Version() const { return version_; }
+  // The glyphs baked since the last call, oldest first.
+  std::vector<Placed> TakeNewGlyphs() { return std::exchange(newGlyphs_, {}); }
 
 private:
   bool Place(int width, int height, int& x, int& y);
 
   const FontFace& face_;
-  std::vector<std::uint8_t> pixels_;
+  std::vector<Placed> newGlyphs_;
   std::unordered_map<char32_t, AtlasGlyph> glyphs_;
   // Shelves filled left to right, each as tall as its tallest glyph.
   int shelfX_ = 0;
   int shelfY_ = 0;
   int shelfHeight_ = 0;
   bool fullReported_ = false;
-  std::uint64_t version_ = 0;
 };

@@ -57,6 +57,10 @@ void main() {
 
 std::string FragmentSource() { return std::string(kFragmentHead) + BlobShadows::kShaderSource + kFragmentMain; }
 
+// A round shape whose radius on screen is below this many pixels is drawn at coarse detail: its
+// outline then strays from the full one's by under a pixel.
+constexpr float kCoarseBelowPixels = 24.0f;
+
 // Fog begins and thickens at these fractions of the camera's far distance.
 constexpr float kFogStart = 0.15f;
 constexpr float kFogEnd = 0.6f;
@@ -66,7 +70,7 @@ constexpr float kFogEnd = 0.6f;
 MeshPass::MeshPass()
     : program_("mesh", kVertexSource, FragmentSource().c_str()),
       shadows_(program_),
-      viewProjection_(program_.Uniform("uViewProjection")),
+      viewProjectionUniform_(program_.Uniform("uViewProjection")),
       lightDirection_(program_.Uniform("uLightDirection")),
       lightColor_(program_.Uniform("uLightColor")),
       ambient_(program_.Uniform("uAmbient")),
@@ -74,11 +78,13 @@ MeshPass::MeshPass()
       fogColor_(program_.Uniform("uFogColor")),
       fogRange_(program_.Uniform("uFogRange")) {}
 
-void MeshPass::Draw(const FrameDescription& frame, const glm::mat4& projection) {
+void MeshPass::Draw(const FrameDescription& frame, const glm::mat4& projection, float screenHeight) {
   const CameraView& camera = *frame.camera;
   program_.Use();
-  const glm::mat4 viewProjection = projection * camera.view;
-  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  viewProjection_ = projection * camera.view;
+  // A unit at view depth 1 spans this many pixels.
+  pixelsPerUnit_ = projection[1][1] * 0.5f * screenHeight;
+  glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(viewProjection_));
   const glm::vec3 towardsLight = frame.light ? -glm::normalize(frame.light->direction) : glm::vec3(0.0f, 1.0f, 0.0f);
   const glm::vec3 lightColor = frame.light ? frame.light->color * frame.light->intensity : glm::vec3(0.0f);
   glUniform3fv(lightDirection_, 1, glm::value_ptr(towardsLight));
@@ -132,15 +138,28 @@ void MeshPass::Add(const MeshDraw& mesh, std::size_t firstOfItsKind) {
   // The view turns our +Z-forward world into GL's -Z-forward view space, a mirror: outward faces come
   // out clockwise on screen. A mirrored object mirrors them back.
   const bool mirrored = determinant <= 0.0f;
+  const PrimitiveDetail detail = DetailOf(mesh);
   instances_.push_back({mesh.world, glm::transpose(glm::inverse(linear)), mesh.material.baseColor, mesh.material.emission});
   // Drawing neighbours of one shape together keeps the order of the draws, and so the picture.
-  if (batches_.size() > firstOfItsKind && batches_.back().mesh == mesh.mesh && batches_.back().mirrored == mirrored)
+  if (batches_.size() > firstOfItsKind && batches_.back().mesh == mesh.mesh && batches_.back().mirrored == mirrored &&
+      batches_.back().detail == detail)
     ++batches_.back().count;
   else
-    batches_.push_back({mesh.mesh, mirrored, instances_.size() - 1, 1});
+    batches_.push_back({mesh.mesh, mirrored, detail, instances_.size() - 1, 1});
+}
+
+PrimitiveDetail MeshPass::DetailOf(const MeshDraw& mesh) const {
+  if (!PrimitiveGeometry::IsRound(mesh.mesh)) return PrimitiveDetail::Full;
+  // Round shapes have radius 0.5 across their axis: the largest scale gives the widest round.
+  const float radius = 0.5f * std::max({glm::length(glm::vec3(mesh.world[0])), glm::length(glm::vec3(mesh.world[1])),
+                                        glm::length(glm::vec3(mesh.world[2]))});
+  const float depth = (viewProjection_ * mesh.world[3]).w;
+  // Around or behind the camera a shape may fill the screen.
+  if (depth <= radius) return PrimitiveDetail::Full;
+  return radius / depth * pixelsPerUnit_ < kCoarseBelowPixels ? PrimitiveDetail::Coarse : PrimitiveDetail::Full;
 }
 
 void MeshPass::DrawBatch(const Batch& batch) const {
   glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-  shapes_.Draw(batch.mesh, batch.first, batch.count);
+  shapes_.Draw(batch.mesh, batch.detail, batch.first, batch.count);
 }

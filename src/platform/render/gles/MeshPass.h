@@ -1,7 +1,8 @@
 #pragma once
 // The scene's primitive meshes in their colour materials: lit by the directional light and the
 // ambient light, darkened under blob shadows, fading into the horizon colour far away. Opaque meshes
-// go first; see-through ones after them, farthest first, without hiding what lies behind them.
+// go first; see-through ones after them, farthest first, without hiding what lies behind them. Round
+// shapes small on screen are drawn at coarse detail.
 #include "platform/render/FrameDescription.h"
 #include "platform/render/gles/BlobShadows.h"
 #include "platform/render/gles/PrimitiveBuffers.h"
@@ -14,14 +15,15 @@ class MeshPass {
 public:
   MeshPass();
 
-  // Into the bound target, with depth; the frame has a camera.
-  void Draw(const FrameDescription& frame, const glm::mat4& projection);
+  // Into the bound target of `screenHeight` pixels, with depth; the frame has a camera.
+  void Draw(const FrameDescription& frame, const glm::mat4& projection, float screenHeight);
 
 private:
-  // Meshes of one shape and one handedness, one after another in the drawing order: one draw call.
+  // Meshes of one shape, detail and handedness, one after another in the drawing order: one draw call.
   struct Batch {
     PrimitiveMesh mesh;
     bool mirrored;
+    PrimitiveDetail detail;
     std::size_t first;
     std::size_t count;
   };
@@ -30,12 +32,17 @@ private:
   // than `firstOfItsKind` (opaque and see-through meshes are drawn in different states).
   void Add(const MeshDraw& mesh, std::size_t firstOfItsKind);
   void DrawBatch(const Batch& batch) const;
+  // Coarse for a round shape small on screen.
+  PrimitiveDetail DetailOf(const MeshDraw& mesh) const;
 
   ShaderProgram program_;
   PrimitiveBuffers shapes_;
   BlobShadows shadows_;
-  GLint viewProjection_;
+  GLint viewProjectionUniform_;
   GLint lightDirection_, lightColor_, ambient_, cameraPosition_, fogColor_, fogRange_;
+  // Of the frame being drawn.
+  glm::mat4 viewProjection_{1.0f};
+  float pixelsPerUnit_ = 1.0f;
   // Refilled every frame; they keep their capacity.
   std::vector<const MeshDraw*> transparent_;
   std::vector<MeshInstance> instances_;

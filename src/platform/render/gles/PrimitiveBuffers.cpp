@@ -3,6 +3,7 @@
 #include "platform/render/gles/PrimitiveGeometry.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -35,37 +36,44 @@ static_assert(sizeof(MeshInstance) == 32 * sizeof(float), "the instance attribut
 
 PrimitiveBuffers::PrimitiveBuffers() {
   static_assert(std::size(kAllShapes) == kShapes, "a buffer for every shape");
-  for (const PrimitiveMesh mesh : kAllShapes) {
-    const PrimitiveGeometry geometry = PrimitiveGeometry::Build(mesh);
-    Shape& shape = shapes_[static_cast<std::size_t>(mesh)];
-    glGenVertexArrays(1, &shape.vertexArray);
-    glGenBuffers(1, &shape.vertices);
-    glGenBuffers(1, &shape.indices);
-    glBindVertexArray(shape.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, shape.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(PrimitiveVertex)),
-                 geometry.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint16_t)),
-                 geometry.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveVertex),
-                          reinterpret_cast<const void*>(offsetof(PrimitiveVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveVertex),
-                          reinterpret_cast<const void*>(offsetof(PrimitiveVertex, normal)));
-    for (const InstanceAttribute& attribute : kInstanceAttributes) {
-      glEnableVertexAttribArray(attribute.location);
-      glVertexAttribDivisor(attribute.location, 1);
+  for (const PrimitiveDetail detail : {PrimitiveDetail::Full, PrimitiveDetail::Coarse})
+    for (const PrimitiveMesh mesh : kAllShapes) {
+      if (detail == PrimitiveDetail::Coarse && !PrimitiveGeometry::IsRound(mesh)) continue;
+      Build(mesh, detail);
     }
-    shape.indexCount = static_cast<GLsizei>(geometry.indices.size());
-  }
   glBindVertexArray(0);
   glGenBuffers(1, &instances_);
 }
 
+void PrimitiveBuffers::Build(PrimitiveMesh mesh, PrimitiveDetail detail) {
+  const PrimitiveGeometry geometry = PrimitiveGeometry::Build(mesh, detail);
+  Shape& shape = ShapeOf(mesh, detail);
+  glGenVertexArrays(1, &shape.vertexArray);
+  glGenBuffers(1, &shape.vertices);
+  glGenBuffers(1, &shape.indices);
+  glBindVertexArray(shape.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, shape.vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(PrimitiveVertex)),
+               geometry.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint16_t)),
+               geometry.indices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveVertex),
+                        reinterpret_cast<const void*>(offsetof(PrimitiveVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveVertex),
+                        reinterpret_cast<const void*>(offsetof(PrimitiveVertex, normal)));
+  for (const InstanceAttribute& attribute : kInstanceAttributes) {
+    glEnableVertexAttribArray(attribute.location);
+    glVertexAttribDivisor(attribute.location, 1);
+  }
+  shape.indexCount = static_cast<GLsizei>(geometry.indices.size());
+}
+
 PrimitiveBuffers::~PrimitiveBuffers() {
   for (Shape& shape : shapes_) {
+    if (shape.vertexArray == 0) continue;
     glDeleteVertexArrays(1, &shape.vertexArray);
     glDeleteBuffers(1, &shape.vertices);
     glDeleteBuffers(1, &shape.indices);
@@ -79,8 +87,18 @@ void PrimitiveBuffers::SetInstances(const std::vector<MeshInstance>& instances) 
                GL_STREAM_DRAW);
 }
 
-void PrimitiveBuffers::Draw(PrimitiveMesh mesh, std::size_t first, std::size_t count) const {
-  const Shape& shape = shapes_[static_cast<std::size_t>(mesh)];
+const PrimitiveBuffers::Shape& PrimitiveBuffers::ShapeOf(PrimitiveMesh mesh, PrimitiveDetail detail) const {
+  // The box and the plane have one detail.
+  const bool coarse = detail == PrimitiveDetail::Coarse && PrimitiveGeometry::IsRound(mesh);
+  return shapes_[static_cast<std::size_t>(mesh) + (coarse ? kShapes : 0)];
+}
+
+PrimitiveBuffers::Shape& PrimitiveBuffers::ShapeOf(PrimitiveMesh mesh, PrimitiveDetail detail) {
+  return const_cast<Shape&>(std::as_const(*this).ShapeOf(mesh, detail));
+}
+
+void PrimitiveBuffers::Draw(PrimitiveMesh mesh, PrimitiveDetail detail, std::size_t first, std::size_t count) const {
+  const Shape& shape = ShapeOf(mesh, detail);
   glBindVertexArray(shape.vertexArray);
   // GL ES 3.0 has no first instance to draw from: the attributes start at it instead.
   glBindBuffer(GL_ARRAY_BUFFER, instances_);

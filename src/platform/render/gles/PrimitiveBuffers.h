@@ -1,5 +1,6 @@
 #pragma once
-// The primitive shapes in GL buffers, made once, and drawn as instances: one vertex array per shape,
+// The primitive shapes in GL buffers, made once at both details (PrimitiveGeometry.h), and drawn as
+// instances: one vertex array per shape and detail,
 // with the position at attribute 0 and the normal at attribute 1, and the values of each instance
 // (MeshInstance) read from one instance buffer shared by every shape, at attributes 2 to 10.
 //
@@ -7,6 +8,7 @@
 // uniform: a software rasterizer keeps a copy of the whole shader state for every draw whose uniforms
 // changed until the frame is on the screen, a cost per draw call on any driver.
 #include "platform/render/PrimitiveMesh.h"
+#include "platform/render/gles/PrimitiveGeometry.h"
 
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
@@ -33,7 +35,7 @@ public:
   void SetInstances(const std::vector<MeshInstance>& instances);
   // Draws the shape once for each of `count` instances from `first` on, in their order, with the
   // program and uniforms in use.
-  void Draw(PrimitiveMesh mesh, std::size_t first, std::size_t count) const;
+  void Draw(PrimitiveMesh mesh, PrimitiveDetail detail, std::size_t first, std::size_t count) const;
 
 private:
   static constexpr std::size_t kShapes = 6;
@@ -43,6 +45,11 @@ private:
     GLuint indices = 0;
     GLsizei indexCount = 0;
   };
-  std::array<Shape, kShapes> shapes_{};
+  void Build(PrimitiveMesh mesh, PrimitiveDetail detail);
+  const Shape& ShapeOf(PrimitiveMesh mesh, PrimitiveDetail detail) const;
+  Shape& ShapeOf(PrimitiveMesh mesh, PrimitiveDetail detail);
+
+  // Every shape at full detail, then the round ones coarse (the others' places stay empty).
+  std::array<Shape, 2 * kShapes> shapes_{};
   GLuint instances_ = 0;
 };

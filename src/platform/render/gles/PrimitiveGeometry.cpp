@@ -6,9 +6,15 @@
 
 namespace {
 
-constexpr int kSegments = 24;    // around the Y axis
-constexpr int kSphereRings = 16;  // pole to pole
 constexpr float kHalf = 0.5f;
+
+// How finely a round shape is cut: into segments around the Y axis, and rings from pole to pole.
+struct Cuts {
+  int segments;
+  int sphereRings;
+};
+
+Cuts CutsFor(PrimitiveDetail detail) { return detail == PrimitiveDetail::Full ? Cuts{24, 16} : Cuts{12, 8}; }
 
 // One circle of a shape turned about the Y axis: its radius and height, and the normal of the
 // outline there as (outwards, up).
@@ -25,21 +31,21 @@ void AddIndex(PrimitiveGeometry& geometry, std::size_t index) {
 // Rings joined one after another into a band around Y. The triangles face out when the rings run
 // downwards along a side, outwards on a top cap and inwards on a bottom cap. A ring of radius 0 is a
 // point: the band closes there with single triangles.
-void AddBand(PrimitiveGeometry& geometry, const std::vector<Ring>& rings) {
+void AddBand(PrimitiveGeometry& geometry, const std::vector<Ring>& rings, int segments) {
   const std::size_t first = geometry.vertices.size();
   for (const Ring& ring : rings)
-    for (int j = 0; j < kSegments; ++j) {
-      const float angle = glm::two_pi<float>() * static_cast<float>(j) / kSegments;
+    for (int j = 0; j < segments; ++j) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(j) / segments;
       const glm::vec3 around(std::cos(angle), 0.0f, std::sin(angle));
       geometry.vertices.push_back({around * ring.radius + glm::vec3(0.0f, ring.y, 0.0f),
                                    glm::normalize(around * ring.normal.x + glm::vec3(0.0f, ring.normal.y, 0.0f))});
     }
   for (std::size_t k = 0; k + 1 < rings.size(); ++k)
-    for (int j = 0; j < kSegments; ++j) {
-      const std::size_t a = first + k * kSegments + j;
-      const std::size_t d = first + k * kSegments + (j + 1) % kSegments;
-      const std::size_t b = a + kSegments;
-      const std::size_t c = d + kSegments;
+    for (int j = 0; j < segments; ++j) {
+      const std::size_t a = first + k * segments + j;
+      const std::size_t d = first + k * segments + (j + 1) % segments;
+      const std::size_t b = a + segments;
+      const std::size_t c = d + segments;
       if (rings[k].radius > 0.0f) {
         AddIndex(geometry, a);
         AddIndex(geometry, d);
@@ -66,12 +72,12 @@ void AddSphereRings(std::vector<Ring>& rings, float centreY, float from, float t
   }
 }
 
-void AddTopCap(PrimitiveGeometry& geometry, float y) {
-  AddBand(geometry, {{0.0f, y, {0.0f, 1.0f}}, {kHalf, y, {0.0f, 1.0f}}});
+void AddTopCap(PrimitiveGeometry& geometry, float y, int segments) {
+  AddBand(geometry, {{0.0f, y, {0.0f, 1.0f}}, {kHalf, y, {0.0f, 1.0f}}}, segments);
 }
 
-void AddBottomCap(PrimitiveGeometry& geometry, float y) {
-  AddBand(geometry, {{kHalf, y, {0.0f, -1.0f}}, {0.0f, y, {0.0f, -1.0f}}});
+void AddBottomCap(PrimitiveGeometry& geometry, float y, int segments) {
+  AddBand(geometry, {{kHalf, y, {0.0f, -1.0f}}, {0.0f, y, {0.0f, -1.0f}}}, segments);
 }
 
 // A square face of the unit box, or the plane: centred at `centre`, spanned by `u` and `v` (half
@@ -97,37 +103,37 @@ PrimitiveGeometry Box() {
   return geometry;
 }
 
-PrimitiveGeometry Sphere() {
+PrimitiveGeometry Sphere(Cuts cuts) {
   PrimitiveGeometry geometry;
   std::vector<Ring> rings;
-  AddSphereRings(rings, 0.0f, 0.0f, glm::pi<float>(), kSphereRings);
-  AddBand(geometry, rings);
+  AddSphereRings(rings, 0.0f, 0.0f, glm::pi<float>(), cuts.sphereRings);
+  AddBand(geometry, rings, cuts.segments);
   return geometry;
 }
 
-PrimitiveGeometry Capsule() {
+PrimitiveGeometry Capsule(Cuts cuts) {
   PrimitiveGeometry geometry;
   std::vector<Ring> rings;
-  AddSphereRings(rings, kHalf, 0.0f, glm::half_pi<float>(), kSphereRings / 2);
-  AddSphereRings(rings, -kHalf, glm::half_pi<float>(), glm::pi<float>(), kSphereRings / 2);
-  AddBand(geometry, rings);
+  AddSphereRings(rings, kHalf, 0.0f, glm::half_pi<float>(), cuts.sphereRings / 2);
+  AddSphereRings(rings, -kHalf, glm::half_pi<float>(), glm::pi<float>(), cuts.sphereRings / 2);
+  AddBand(geometry, rings, cuts.segments);
   return geometry;
 }
 
-PrimitiveGeometry Cylinder() {
+PrimitiveGeometry Cylinder(Cuts cuts) {
   PrimitiveGeometry geometry;
-  AddTopCap(geometry, kHalf);
-  AddBand(geometry, {{kHalf, kHalf, {1.0f, 0.0f}}, {kHalf, -kHalf, {1.0f, 0.0f}}});
-  AddBottomCap(geometry, -kHalf);
+  AddTopCap(geometry, kHalf, cuts.segments);
+  AddBand(geometry, {{kHalf, kHalf, {1.0f, 0.0f}}, {kHalf, -kHalf, {1.0f, 0.0f}}}, cuts.segments);
+  AddBottomCap(geometry, -kHalf, cuts.segments);
   return geometry;
 }
 
-PrimitiveGeometry Cone() {
+PrimitiveGeometry Cone(Cuts cuts) {
   PrimitiveGeometry geometry;
   // The side rises 1 over a radius of 0.5: its normal leans up by that slope.
   const glm::vec2 side = glm::normalize(glm::vec2(1.0f, kHalf));
-  AddBand(geometry, {{0.0f, kHalf, side}, {kHalf, -kHalf, side}});
-  AddBottomCap(geometry, -kHalf);
+  AddBand(geometry, {{0.0f, kHalf, side}, {kHalf, -kHalf, side}}, cuts.segments);
+  AddBottomCap(geometry, -kHalf, cuts.segments);
   return geometry;
 }
 
@@ -139,13 +145,16 @@ PrimitiveGeometry Plane() {
 
 }  // namespace
 
-PrimitiveGeometry PrimitiveGeometry::Build(PrimitiveMesh mesh) {
+bool PrimitiveGeometry::IsRound(PrimitiveMesh mesh) { return mesh != PrimitiveMesh::Box && mesh != PrimitiveMesh::Plane; }
+
+PrimitiveGeometry PrimitiveGeometry::Build(PrimitiveMesh mesh, PrimitiveDetail detail) {
+  const Cuts cuts = CutsFor(detail);
   switch (mesh) {
     case PrimitiveMesh::Box: return Box();
-    case PrimitiveMesh::Sphere: return Sphere();
-    case PrimitiveMesh::Cylinder: return Cylinder();
-    case PrimitiveMesh::Capsule: return Capsule();
-    case PrimitiveMesh::Cone: return Cone();
+    case PrimitiveMesh::Sphere: return Sphere(cuts);
+    case PrimitiveMesh::Cylinder: return Cylinder(cuts);
+    case PrimitiveMesh::Capsule: return Capsule(cuts);
+    case PrimitiveMesh::Cone: return Cone(cuts);
     case PrimitiveMesh::Plane: return Plane();
   }
   return Box();

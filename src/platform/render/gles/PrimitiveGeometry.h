@@ -14,9 +14,16 @@ struct PrimitiveVertex {
   glm::vec3 normal{0.0f};
 };
 
+// How finely the round shapes (sphere, capsule, cylinder, cone) are cut. A software rasterizer keeps
+// every triangle it draws until the frame is shown, and a round shape only tens of pixels across is
+// mostly triangles of a pixel or two: cut coarser there, it looks the same and costs a quarter.
+enum class PrimitiveDetail { Full, Coarse };
+
 struct PrimitiveGeometry {
   std::vector<PrimitiveVertex> vertices;
   std::vector<std::uint16_t> indices;  // three a triangle
 
-  static PrimitiveGeometry Build(PrimitiveMesh mesh);
+  // The box and the plane are the same at either detail.
+  static PrimitiveGeometry Build(PrimitiveMesh mesh, PrimitiveDetail detail = PrimitiveDetail::Full);
+  static bool IsRound(PrimitiveMesh mesh);
 };

@@ -4,16 +4,13 @@
 // stays level as the camera pitches and rolls.
 #include "platform/render/CameraView.h"
 #include "platform/render/gles/FullScreenTriangle.h"
-#include "platform/render/gles/ShaderProgram.h"
 
 class SkyPass {
 public:
-  SkyPass();
+  explicit SkyPass(const FullScreenTriangle& screen) : screen_(screen) {}
   // Into the bound target; writes no depth.
   void Draw(const CameraView& camera, const glm::mat4& projection);
 
 private:
-  ShaderProgram program_;
-  FullScreenTriangle triangle_;
-  GLint inverseViewProjection_, topColor_, horizonColor_;
+  const FullScreenTriangle& screen_;
 };

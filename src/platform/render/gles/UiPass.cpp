@@ -1,6 +1,8 @@
 #include "platform/render/gles/UiPass.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -69,6 +71,7 @@ UiPass::UiPass(const FontFace* font)
   attribute(2, 4, offsetof(UiVertex, color));
   glBindVertexArray(0);
   glGenTextures(1, &atlasTexture_);
+  if (atlas_) MakeAtlasTexture();
 }
 
 UiPass::~UiPass() {
@@ -81,7 +84,7 @@ void UiPass::Draw(const std::vector<UiNode>& nodes, glm::vec2 screenSize) {
   batch_.Build(nodes);
   sprites_.Sweep();
   if (batch_.Runs().empty()) return;
-  UploadAtlas();
+  UploadNewGlyphs();
 
   program_.Use();
   glUniform2f(screenSize_, screenSize.x, screenSize.y);
@@ -104,15 +107,26 @@ void UiPass::Draw(const std::vector<UiNode>& nodes, glm::vec2 screenSize) {
   }
 }
 
-void UiPass::UploadAtlas() {
-  if (!atlas_ || atlas_->Version() == atlasVersion_) return;
-  atlasVersion_ = atlas_->Version();
+void UiPass::MakeAtlasTexture() {
+  // Blank once; glyphs are copied in as they are baked.
+  const std::vector<std::uint8_t> blank(static_cast<std::size_t>(GlyphAtlas::kSize) * GlyphAtlas::kSize, 0);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-               atlas_->Pixels().data());
+               blank.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void UiPass::UploadNewGlyphs() {
+  if (!atlas_) return;
+  const std::vector<GlyphAtlas::Placed> glyphs = atlas_->TakeNewGlyphs();
+  if (glyphs.empty()) return;
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (const GlyphAtlas::Placed& glyph : glyphs)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, glyph.x, glyph.y, glyph.picture.width, glyph.picture.height, GL_RED,
+                    GL_UNSIGNED_BYTE, glyph.picture.distances.data());
 }

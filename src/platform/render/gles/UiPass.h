@@ -22,7 +22,8 @@ public:
   void Draw(const std::vector<UiNode>& nodes, glm::vec2 screenSize);
 
 private:
-  void UploadAtlas();
+  void MakeAtlasTexture();
+  void UploadNewGlyphs();
 
   ShaderProgram program_;
   GLint screenSize_, paint_, radialFill_, texture_;
@@ -30,7 +31,6 @@ private:
   UiBatch batch_;
   SpriteTextures sprites_;
   GLuint atlasTexture_ = 0;
-  std::uint64_t atlasVersion_ = 0;
   GLuint vertexArray_ = 0;
   GLuint vertices_ = 0;
 };
