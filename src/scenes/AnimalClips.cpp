@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <mutex>
+#include <utility>
 
 namespace {
 
@@ -63,8 +65,15 @@ std::vector<std::string> AnimalClips::Names(bool secondRun) {
 }
 
 std::vector<AnimationClip> AnimalClips::Make(const AnimalRig& rig, bool secondRun) {
+  static std::mutex guard;
+  static std::vector<std::pair<std::pair<AnimalRig, bool>, std::vector<AnimationClip>>> made;
+  const std::lock_guard lock(guard);
+  const std::pair<AnimalRig, bool> key{rig, secondRun};
+  for (const auto& [madeFor, clips] : made)
+    if (madeFor == key) return clips;
   std::vector<AnimationClip> clips{Idle(rig), Walk(rig), Run(rig), Dead(rig), Win(rig), Fail(rig)};
   if (secondRun) clips.push_back(FlapRun(rig));
+  made.emplace_back(key, clips);
   return clips;
 }
 

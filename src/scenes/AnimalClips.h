@@ -15,7 +15,8 @@ class AnimalClips {
  public:
   // Clip names by clip index: 0 idle, 1 walk, 2 run, 3 dead, 4 win, 5 fail, and 6 the second run.
   static std::vector<std::string> Names(bool secondRun);
-  // The clips named by `Names(secondRun)`, in that order.
+  // The clips named by `Names(secondRun)`, in that order. Made once a process for each rig: every race
+  // builds all the families' animals.
   static std::vector<AnimationClip> Make(const AnimalRig& rig, bool secondRun);
 
  private:

@@ -19,6 +19,7 @@ struct AnimalRig {
     std::string path;
     bool front = true;  // a bird's two legs count as front legs
     bool left = true;
+    bool operator==(const Leg&) const = default;
   };
 
   glm::vec3 bodyRest{0.0f};  // the body pivot's local position
@@ -34,4 +35,6 @@ struct AnimalRig {
   float lyingHeight = 0.0f;
   // A size measure (the height of the back) the clips scale their bobs and jumps by.
   float backHeight = 1.0f;
+
+  bool operator==(const AnimalRig&) const = default;
 };

@@ -223,6 +223,23 @@ TEST_F(AnimalFactoryTest, ChickenAlternatesRunClipsAndFlapsInTheSecond) {
   EXPECT_LT(still, 1.0f) << "expected the wings folded in the first run clip, got " << still << " degrees";
 }
 
+// Clips are made once a process for each rig: a rig that differs in one measure gets clips of its own.
+TEST_F(AnimalFactoryTest, ClipsAreMadeForTheRigTheyAreAskedFor) {
+  SceneObject& model = *engine.CreateObject("model");
+  AnimalRig small;
+  small.backHeight = 1.0f;
+  AnimalRig tall = small;
+  tall.backHeight = 2.0f;
+  const auto bodyHeightInWin = [&](const AnimalRig& rig) {
+    for (const AnimationClip& clip : AnimalClips::Make(rig, false))
+      if (clip.Name() == "win") return Spread(clip, model, [&] { return model.LocalPosition().y; });
+    return 0.0f;
+  };
+  const float first = bodyHeightInWin(small);
+  EXPECT_GT(bodyHeightInWin(tall), 1.5f * first) << "expected the taller rig's jump scaled by its back height";
+  EXPECT_FLOAT_EQ(bodyHeightInWin(small), first) << "expected the same clips for the same rig";
+}
+
 TEST_F(AnimalFactoryTest, OtherAnimalsHaveOneRunClip) {
   SceneObject& horse = Build("HORSE");
   auto* anims = Model(horse).GetComponent<AnimalAnimations>();
