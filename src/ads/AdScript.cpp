@@ -12,7 +12,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "promo/AdsetupValues.h"
-#include "promo/ZorvoXMLReader.h"
+#include "promo/PromoConfig.h"
 
 #include <spdlog/spdlog.h>
 
@@ -139,11 +139,7 @@ NetworkC& AdScript::NetC() {
   return *networkC_;
 }
 
-const AdsetupValues& AdScript::Remote() {
-  static const AdsetupValues kUnread;
-  if (auto* reader = ZorvoXMLReader::mee.Get()) return *reader;
-  return kUnread;
-}
+const AdsetupValues& AdScript::Remote() { return PromoConfig::Values(); }
 
 int AdScript::EntryAt(const std::vector<float>& list, int cursor) {
   if (cursor < 0 || cursor >= static_cast<int>(list.size())) return -1;

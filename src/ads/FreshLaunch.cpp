@@ -1,6 +1,7 @@
 #include "ads/FreshLaunch.h"
 
 #include "ads/AdScript.h"
+#include "ads/InternalAdHandler.h"
 #include "core/GameEnumsData.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/os/Device.h"
@@ -21,5 +22,6 @@ void ResetAdLayerForFreshLaunch() {
   GameEnumsData::adsOrder = 0;
   GameEnumsData::rewardedAdsOrder = 0;
   GameEnumsData::internalAdsOrder = 0;
+  InternalAdHandler::internalAdIndex = 0;
   GameController::isResumeVideoClick = false;
 }
