@@ -1,7 +1,7 @@
 #include "app/Backends.h"
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/SdlMixerAudioDevice.h"
+#include "platform/audio/SdlAudioDevice.h"
 #include "platform/object/Engine.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderSystem.h"
@@ -30,7 +30,7 @@ Backends::Backends(Engine& engine, RunMode mode, const std::filesystem::path& as
   // scripted run many times slower.
   render.SetDrawEveryFrame(mode == RunMode::Window);
   if (mode == RunMode::Window)
-    if (auto device = SdlMixerAudioDevice::Open()) engine.Facility<AudioSystem>().UseDevice(std::move(device));
+    if (auto device = SdlAudioDevice::Open()) engine.Facility<AudioSystem>().UseDevice(std::move(device));
 }
 
 Backends::~Backends() {

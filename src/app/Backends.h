@@ -3,7 +3,7 @@
 //   headless   the engine's null renderer and recording sound device (nothing shown, nothing heard)
 //   offscreen  headless timing and sound, and the GL ES renderer through SDL's offscreen video
 //              driver, drawing the scene when a screenshot is taken: pictures with no display
-//   window     a window with the GL ES renderer, and SDL2_mixer sound
+//   window     a window with the GL ES renderer, and sound through SDL2's audio device
 #include <filesystem>
 #include <memory>
 

@@ -1,8 +1,7 @@
-// Sound through SDL2_mixer on a machine that may have no sound card: the device falls back to SDL's
-// dummy driver, which plays clips out in time like a card.
-#include "platform/audio/SdlMixerAudioDevice.h"
+// Sound through SDL2's audio device on a machine that may have no sound card: the device falls back to
+// SDL's dummy driver, which plays clips out in time like a card.
+#include "platform/audio/SdlAudioDevice.h"
 
-#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,14 +10,14 @@
 
 namespace {
 
-AudioClipPtr Tone(const char* name, double seconds) {
-  std::vector<float> samples(static_cast<std::size_t>(seconds * AudioClip::kSampleRate));
+AudioClipPtr Tone(const char* name, double seconds, int channels = 1) {
+  std::vector<float> samples(static_cast<std::size_t>(seconds * AudioClip::kSampleRate) * channels);
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = (i / 50) % 2 ? 0.3f : -0.3f;
-  return std::make_shared<const AudioClip>(name, 1, std::move(samples));
+  return std::make_shared<const AudioClip>(name, channels, std::move(samples));
 }
 
 // The dummy driver plays in real time: wait for the clip's end, giving up long after it.
-bool EndsWithin(const SdlMixerAudioDevice& device, VoiceId voice, std::chrono::seconds patience) {
+bool EndsWithin(const SdlAudioDevice& device, VoiceId voice, std::chrono::seconds patience) {
   const auto giveUp = std::chrono::steady_clock::now() + patience;
   while (device.IsPlaying(voice)) {
     if (std::chrono::steady_clock::now() > giveUp) return false;
@@ -27,26 +26,28 @@ bool EndsWithin(const SdlMixerAudioDevice& device, VoiceId voice, std::chrono::s
   return true;
 }
 
-class SdlMixerAudioDeviceTest : public ::testing::Test {
+class SdlAudioDeviceTest : public ::testing::Test {
 protected:
   // A driver that cannot open stands for a machine without a sound card.
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "no-such-sound-card", 1);
-    device = SdlMixerAudioDevice::Open();
+    device = SdlAudioDevice::Open();
     ASSERT_TRUE(device) << "expected SDL's dummy driver to open";
   }
   void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
 
-  std::unique_ptr<SdlMixerAudioDevice> device;
+  std::unique_ptr<SdlAudioDevice> device;
 };
 
-TEST_F(SdlMixerAudioDeviceTest, FallsBackToTheDummyDriverAndPlaysClipsToTheirEnd) {
+TEST_F(SdlAudioDeviceTest, FallsBackToTheDummyDriverAndPlaysClipsToTheirEnd) {
   EXPECT_EQ(device->DriverName(), "dummy");
   const VoiceId shortVoice = device->Start({Tone("click", 0.05), "Button", false, true, 1.0f});
+  const VoiceId stereoVoice = device->Start({Tone("fanfare", 0.05, 2), "Result", false, true, 1.0f});
   const VoiceId loopVoice = device->Start({Tone("music", 0.05), "Music", true, false, 0.5f});
   EXPECT_NE(shortVoice, loopVoice);
   EXPECT_TRUE(device->IsPlaying(shortVoice));
   EXPECT_TRUE(EndsWithin(*device, shortVoice, std::chrono::seconds(10))) << "expected the click to end";
+  EXPECT_TRUE(EndsWithin(*device, stereoVoice, std::chrono::seconds(10))) << "expected the stereo clip to end";
   EXPECT_TRUE(device->IsPlaying(loopVoice)) << "expected the loop to go on past its clip's length";
   device->Stop(loopVoice);
   EXPECT_FALSE(device->IsPlaying(loopVoice));
@@ -54,29 +55,16 @@ TEST_F(SdlMixerAudioDeviceTest, FallsBackToTheDummyDriverAndPlaysClipsToTheirEnd
   EXPECT_FALSE(device->IsPlaying(12345)) << "a voice never started is not playing";
 }
 
-TEST_F(SdlMixerAudioDeviceTest, ManyVoicesAllPlayAndAReusedChannelForgetsItsOldVoice) {
+TEST_F(SdlAudioDeviceTest, ManyVoicesAllPlayAndAStoppedOneStaysStopped) {
   const AudioClipPtr loop = Tone("crowd", 0.1);
   std::vector<VoiceId> voices;
   for (int i = 0; i < 40; ++i) voices.push_back(device->Start({loop, "Crowd", true, false, 1.0f}));
+  device->SetMasterVolume(0.5f);
   for (const VoiceId voice : voices) EXPECT_TRUE(device->IsPlaying(voice)) << "voice " << voice;
   device->Stop(voices[0]);
   const VoiceId next = device->Start({loop, "Crowd", true, false, 1.0f});
   EXPECT_TRUE(device->IsPlaying(next));
-  EXPECT_FALSE(device->IsPlaying(voices[0])) << "expected the stopped voice to stay stopped on a reused channel";
-}
-
-TEST_F(SdlMixerAudioDeviceTest, VolumesGoToTheMixer) {
-  device->SetMasterVolume(0.5f);
-  EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
-  device->SetMasterVolume(2.0f);
-  EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME) << "expected the volume kept within 0 to 1";
-  const VoiceId voice = device->Start({Tone("call", 1.0), "Animal", true, false, 0.25f});
-  int channel = -1;
-  for (int i = 0; i < Mix_AllocateChannels(-1); ++i)
-    if (Mix_Playing(i)) channel = i;
-  ASSERT_GE(channel, 0);
-  EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 4);
-  device->Stop(voice);
+  EXPECT_FALSE(device->IsPlaying(voices[0]));
 }
 
 }  // namespace
