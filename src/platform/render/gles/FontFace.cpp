@@ -1,28 +1,55 @@
 #include "platform/render/gles/FontFace.h"
 
+#include "platform/os/MappedFile.h"
+
 #include <spdlog/spdlog.h>
 #include <stb/stb_truetype.h>
 
-#include <fstream>
+#include <cstdint>
+#include <span>
 
 struct FontFace::Info {
   stbtt_fontinfo font;
 };
 
+namespace {
+
+std::uint32_t BigEndian(std::span<const unsigned char> bytes, std::size_t at, int count) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < count; ++i) value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+  return value;
+}
+
+// stb_truetype reads wherever the file's table directory points: it is only given a file whose
+// directory and tables all lie within it, so a cut-short or foreign file is refused, not read past.
+bool TablesLieWithin(std::span<const unsigned char> bytes, int offset) {
+  constexpr std::size_t kDirectoryHead = 12, kEntry = 16;
+  const auto start = static_cast<std::size_t>(offset);
+  if (offset < 0 || start + kDirectoryHead > bytes.size()) return false;
+  const std::size_t tables = BigEndian(bytes, start + 4, 2);
+  if (start + kDirectoryHead + tables * kEntry > bytes.size()) return false;
+  for (std::size_t table = 0; table < tables; ++table) {
+    const std::size_t entry = start + kDirectoryHead + table * kEntry;
+    const std::uint64_t end = std::uint64_t{BigEndian(bytes, entry + 8, 4)} + BigEndian(bytes, entry + 12, 4);
+    if (end > bytes.size()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::unique_ptr<FontFace> FontFace::LoadFirst(const std::vector<std::filesystem::path>& candidates) {
   for (const std::filesystem::path& path : candidates) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    // Mapped, not read: the font is kept for the life of the renderer, and only the tables and the
+    // outlines of the glyphs drawn are ever read.
+    std::unique_ptr<MappedFile> file = MappedFile::Open(path);
     if (!file) continue;
-    // Read whole into a buffer of its exact size: the font is kept for the life of the renderer.
-    const std::streamoff size = file.tellg();
-    if (size <= 0) continue;
     std::unique_ptr<FontFace> face(new FontFace);
-    face->file_.resize(static_cast<std::size_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(face->file_.data()), size)) continue;
+    face->file_ = std::move(file);
     face->info_ = std::make_unique<Info>();
-    const int offset = stbtt_GetFontOffsetForIndex(face->file_.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&face->info_->font, face->file_.data(), offset)) {
+    const std::span<const unsigned char> bytes = face->file_->Bytes();
+    const int offset = bytes.size() < 16 ? -1 : stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+    if (!TablesLieWithin(bytes, offset) || !stbtt_InitFont(&face->info_->font, bytes.data(), offset)) {
       spdlog::error("'{}' is not a TrueType font", path.string());
       continue;
     }

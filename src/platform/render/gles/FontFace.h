@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class MappedFile;
+
 struct GlyphPicture {
   int width = 0;
   int height = 0;
@@ -41,7 +43,7 @@ private:
   FontFace() = default;
 
   struct Info;
-  std::vector<unsigned char> file_;
+  std::unique_ptr<MappedFile> file_;
   std::unique_ptr<Info> info_;
   float unitsPerEm_ = 1.0f;
   float ascent_ = 0.0f;
