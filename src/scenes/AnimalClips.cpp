@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <utility>
 
@@ -64,15 +65,18 @@ std::vector<std::string> AnimalClips::Names(bool secondRun) {
   return names;
 }
 
-std::vector<AnimationClip> AnimalClips::Make(const AnimalRig& rig, bool secondRun) {
+std::vector<std::shared_ptr<const AnimationClip>> AnimalClips::Make(const AnimalRig& rig, bool secondRun) {
+  using Clips = std::vector<std::shared_ptr<const AnimationClip>>;
   static std::mutex guard;
-  static std::vector<std::pair<std::pair<AnimalRig, bool>, std::vector<AnimationClip>>> made;
+  static std::vector<std::pair<std::pair<AnimalRig, bool>, Clips>> made;
   const std::lock_guard lock(guard);
   const std::pair<AnimalRig, bool> key{rig, secondRun};
   for (const auto& [madeFor, clips] : made)
     if (madeFor == key) return clips;
-  std::vector<AnimationClip> clips{Idle(rig), Walk(rig), Run(rig), Dead(rig), Win(rig), Fail(rig)};
-  if (secondRun) clips.push_back(FlapRun(rig));
+  Clips clips;
+  for (AnimationClip (*make)(const AnimalRig&) : {&Idle, &Walk, &Run, &Dead, &Win, &Fail})
+    clips.push_back(std::make_shared<const AnimationClip>(make(rig)));
+  if (secondRun) clips.push_back(std::make_shared<const AnimationClip>(FlapRun(rig)));
   made.emplace_back(key, clips);
   return clips;
 }

@@ -8,6 +8,7 @@
 #include "platform/anim/AnimationClip.h"
 #include "scenes/AnimalRig.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,9 @@ class AnimalClips {
  public:
   // Clip names by clip index: 0 idle, 1 walk, 2 run, 3 dead, 4 win, 5 fail, and 6 the second run.
   static std::vector<std::string> Names(bool secondRun);
-  // The clips named by `Names(secondRun)`, in that order. Made once a process for each rig: every race
-  // builds all the families' animals.
-  static std::vector<AnimationClip> Make(const AnimalRig& rig, bool secondRun);
+  // The clips named by `Names(secondRun)`, in that order. Made once a process for each rig and shared
+  // by every animal on it: every race builds all the families' animals.
+  static std::vector<std::shared_ptr<const AnimationClip>> Make(const AnimalRig& rig, bool secondRun);
 
  private:
   static AnimationClip Idle(const AnimalRig& rig);

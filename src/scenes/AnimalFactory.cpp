@@ -55,7 +55,8 @@ SceneObject& AnimalFactory::Build(Engine& engine, const AnimalEntry& animal, Sce
   const AnimalModel::Built built = AnimalModel::Build(model, animal);
   const bool secondRun = animal.name == kAlternatingAnimal;
   auto* clips = model.AddComponent<ClipPlayer>();
-  for (AnimationClip& clip : AnimalClips::Make(built.rig, secondRun)) clips->AddClip(std::move(clip));
+  for (std::shared_ptr<const AnimationClip>& clip : AnimalClips::Make(built.rig, secondRun))
+    clips->AddClip(std::move(clip));
   const std::vector<std::string> names = AnimalClips::Names(secondRun);
   clips->SetDefaultClip(names.front());
   auto* anims = model.AddComponent<AnimalAnimations>();

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,19 +55,19 @@ AudioClip MakeFinishLine() {
 }
 
 AudioClip MakeWin() {
-  const AudioClip arpeggio = Tune({C4, E4, G4, C5, E5, G5}, 0.12, Waveform::Square, 0.3f);
+  AudioClip arpeggio = Tune({C4, E4, G4, C5, E5, G5}, 0.12, Waveform::Square, 0.3f);
   const AudioClip chord = Synth::Mix(Synth::Mix(Synth::Tone(C5, 0.8, Waveform::Triangle, 0.3f),
                                                 Synth::Tone(E5, 0.8, Waveform::Triangle, 0.25f)),
                                      Synth::Tone(G5, 0.8, Waveform::Triangle, 0.25f));
-  return Synth::Concat({arpeggio, Synth::Envelope(chord, {0.01, 0.2, 0.6f, 0.4})});
+  return Synth::Concat({std::move(arpeggio), Synth::Envelope(chord, {0.01, 0.2, 0.6f, 0.4})});
 }
 
 AudioClip MakeFail() {
   // A falling minor line, ending low and long.
-  const AudioClip line = Tune({G4, Eb4, D4}, 0.22, Waveform::Triangle, 0.45f);
-  const AudioClip end =
+  AudioClip line = Tune({G4, Eb4, D4}, 0.22, Waveform::Triangle, 0.45f);
+  AudioClip end =
       Synth::Envelope(Synth::Chirp(B3, A3 * 0.9, 0.7, Waveform::Triangle, 0.45f), {0.01, 0.2, 0.6f, 0.4});
-  return Synth::Concat({line, end});
+  return Synth::Concat({std::move(line), std::move(end)});
 }
 
 AudioClip MakePlayAreaLoop() {
@@ -80,7 +81,8 @@ AudioClip MakePlayAreaLoop() {
     AudioClip beat = Synth::Envelope(Synth::Tone(root, kBeat * 0.9, Waveform::Triangle, 0.35f), kPluck);
     beat = Synth::Mix(beat, kick);
     beat = Synth::Mix(beat, hat, kBeat / 2.0);
-    beats.push_back(Synth::Concat({beat, Synth::Silence(kBeat - beat.Length())}));
+    AudioClip rest = Synth::Silence(kBeat - beat.Length());
+    beats.push_back(Synth::Concat({std::move(beat), std::move(rest)}));
   }
   return Synth::Concat(beats);
 }

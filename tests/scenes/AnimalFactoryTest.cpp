@@ -231,13 +231,15 @@ TEST_F(AnimalFactoryTest, ClipsAreMadeForTheRigTheyAreAskedFor) {
   AnimalRig tall = small;
   tall.backHeight = 2.0f;
   const auto bodyHeightInWin = [&](const AnimalRig& rig) {
-    for (const AnimationClip& clip : AnimalClips::Make(rig, false))
-      if (clip.Name() == "win") return Spread(clip, model, [&] { return model.LocalPosition().y; });
+    for (const auto& clip : AnimalClips::Make(rig, false))
+      if (clip->Name() == "win") return Spread(*clip, model, [&] { return model.LocalPosition().y; });
     return 0.0f;
   };
   const float first = bodyHeightInWin(small);
   EXPECT_GT(bodyHeightInWin(tall), 1.5f * first) << "expected the taller rig's jump scaled by its back height";
   EXPECT_FLOAT_EQ(bodyHeightInWin(small), first) << "expected the same clips for the same rig";
+  EXPECT_EQ(AnimalClips::Make(small, false).front(), AnimalClips::Make(small, false).front())
+      << "expected animals on one rig to share its clips, not hold copies";
 }
 
 TEST_F(AnimalFactoryTest, OtherAnimalsHaveOneRunClip) {

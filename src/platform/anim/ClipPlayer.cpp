@@ -10,11 +10,12 @@
 ClipPlayer::ClipPlayer(const ClipPlayer& other)
     : Animated(other), clips_(other.clips_), defaultClip_(other.defaultClip_) {}
 
-void ClipPlayer::AddClip(AnimationClip clip) {
-  auto clipShared = std::make_shared<const AnimationClip>(std::move(clip));
-  auto same = std::find_if(clips_.begin(), clips_.end(), [&](const auto& c) { return c->Name() == clipShared->Name(); });
-  if (same != clips_.end()) *same = std::move(clipShared);
-  else clips_.push_back(std::move(clipShared));
+void ClipPlayer::AddClip(AnimationClip clip) { AddClip(std::make_shared<const AnimationClip>(std::move(clip))); }
+
+void ClipPlayer::AddClip(std::shared_ptr<const AnimationClip> clip) {
+  auto same = std::find_if(clips_.begin(), clips_.end(), [&](const auto& c) { return c->Name() == clip->Name(); });
+  if (same != clips_.end()) *same = std::move(clip);
+  else clips_.push_back(std::move(clip));
 }
 
 const AnimationClip* ClipPlayer::GetClip(std::string_view name) const { return Find(name).get(); }

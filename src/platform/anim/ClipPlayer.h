@@ -23,8 +23,10 @@ public:
   // A copy takes the clips and the default clip, not what is playing.
   ClipPlayer(const ClipPlayer& other);
 
-  // Replaces a clip of the same name.
+  // Replaces a clip of the same name. A shared clip may be played by many players at once: clips
+  // never change once made.
   void AddClip(AnimationClip clip);
+  void AddClip(std::shared_ptr<const AnimationClip> clip);
   const std::vector<std::shared_ptr<const AnimationClip>>& Clips() const { return clips_; }
   const AnimationClip* GetClip(std::string_view name) const;
   // Played whenever the player becomes active; "" for none.

@@ -127,7 +127,7 @@ AudioClip Mix(const AudioClip& under, const AudioClip& over, double offsetSecond
   });
 }
 
-AudioClip Concat(const std::vector<AudioClip>& parts) {
+AudioClip Concat(std::span<const AudioClip> parts) {
   std::size_t frames = 0;
   int channels = 1;
   for (const AudioClip& part : parts) {
@@ -143,5 +143,7 @@ AudioClip Concat(const std::vector<AudioClip>& parts) {
   }
   return AudioClip("", channels, std::move(samples));
 }
+
+AudioClip Concat(std::initializer_list<AudioClip> parts) { return Concat(std::span(parts.begin(), parts.size())); }
 
 }  // namespace Synth

@@ -6,6 +6,8 @@
 #include "platform/audio/AudioClip.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 enum class Waveform { Sine, Square, Triangle, Sawtooth };
@@ -31,7 +33,9 @@ AudioClip Gain(const AudioClip& clip, float gain);
 // `over` laid on `under` starting `offsetSeconds` in; as long as the longer reach of the two. A mono
 // clip mixed with a stereo one sounds on both channels. Sums beyond [-1, 1] are clipped.
 AudioClip Mix(const AudioClip& under, const AudioClip& over, double offsetSeconds = 0.0);
-// The clips one after another.
-AudioClip Concat(const std::vector<AudioClip>& parts);
+// The clips one after another. Parts given in braces are best moved in: a clip is copied into the
+// braces otherwise.
+AudioClip Concat(std::span<const AudioClip> parts);
+AudioClip Concat(std::initializer_list<AudioClip> parts);
 
 }  // namespace Synth
