@@ -17,11 +17,12 @@ const AtlasGlyph& GlyphAtlas::Glyph(char32_t codepoint) {
     fullReported_ = true;
     return glyph;
   }
-  const float atlas = static_cast<float>(kSize);
+  const glm::vec2 atlas(kWidth, height_);
   glyph.uvTopLeft = glm::vec2(x, y) / atlas;
   glyph.uvBottomRight = glm::vec2(x + picture.width, y + picture.height) / atlas;
   glyph.offset = glm::vec2(picture.offsetX, -picture.offsetY) / kBakeEm;
   glyph.size = glm::vec2(picture.width, picture.height) / kBakeEm;
+  placed_.emplace_back(codepoint, glm::ivec2(x, y));
   newGlyphs_.push_back({x, y, std::move(picture)});
   return glyph;
 }
@@ -29,15 +30,29 @@ const AtlasGlyph& GlyphAtlas::Glyph(char32_t codepoint) {
 bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
   // A pixel between glyphs keeps filtering from bleeding one into the next.
   constexpr int kGap = 1;
-  if (shelfX_ + width > kSize) {
+  if (shelfX_ + width > kWidth) {
     shelfY_ += shelfHeight_ + kGap;
     shelfX_ = 0;
     shelfHeight_ = 0;
   }
-  if (width > kSize || shelfY_ + height > kSize) return false;
+  if (width > kWidth || shelfY_ + height > kMaxHeight) return false;
+  while (shelfY_ + height > height_) Grow();
   x = shelfX_;
   y = shelfY_;
   shelfX_ += width + kGap;
   shelfHeight_ = std::max(shelfHeight_, height);
   return true;
+}
+
+void GlyphAtlas::Grow() {
+  height_ *= 2;
+  for (auto& [codepoint, glyph] : glyphs_) {
+    glyph.uvTopLeft.y *= 0.5f;
+    glyph.uvBottomRight.y *= 0.5f;
+  }
+  // Baked again rather than kept: the pictures are wanted only this once, and no copy of the atlas
+  // is held on either side.
+  newGlyphs_.clear();
+  for (const auto& [codepoint, place] : placed_)
+    newGlyphs_.push_back({place.x, place.y, face_.Picture(codepoint, kBakeEm, kPadding)});
 }

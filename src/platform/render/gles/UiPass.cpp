@@ -71,7 +71,7 @@ UiPass::UiPass(const FontFace* font)
   attribute(2, 4, offsetof(UiVertex, color));
   glBindVertexArray(0);
   glGenTextures(1, &atlasTexture_);
-  if (atlas_) MakeAtlasTexture();
+  if (atlas_) SizeAtlasTexture(atlas_->Height());
 }
 
 UiPass::~UiPass() {
@@ -82,6 +82,12 @@ UiPass::~UiPass() {
 
 void UiPass::Draw(const std::vector<UiNode>& nodes, glm::vec2 screenSize) {
   batch_.Build(nodes);
+  if (atlas_ && atlas_->Height() != textureHeight_) {
+    // The atlas grew while the texts were laid out: the glyphs laid out before then point at their
+    // old places in the picture.
+    SizeAtlasTexture(atlas_->Height());
+    batch_.Build(nodes);
+  }
   sprites_.Sweep();
   if (batch_.Runs().empty()) return;
   UploadNewGlyphs();
@@ -107,17 +113,17 @@ void UiPass::Draw(const std::vector<UiNode>& nodes, glm::vec2 screenSize) {
   }
 }
 
-void UiPass::MakeAtlasTexture() {
-  // Blank once; glyphs are copied in as they are baked.
-  const std::vector<std::uint8_t> blank(static_cast<std::size_t>(GlyphAtlas::kSize) * GlyphAtlas::kSize, 0);
+void UiPass::SizeAtlasTexture(int height) {
+  // Blank, with the glyphs copied in as the atlas hands them over (all of them again once it grows).
+  const std::vector<std::uint8_t> blank(static_cast<std::size_t>(GlyphAtlas::kWidth) * height, 0);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-               blank.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, height, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  textureHeight_ = height;
 }
 
 void UiPass::UploadNewGlyphs() {

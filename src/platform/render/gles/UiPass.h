@@ -22,7 +22,8 @@ public:
   void Draw(const std::vector<UiNode>& nodes, glm::vec2 screenSize);
 
 private:
-  void MakeAtlasTexture();
+  // Makes the atlas texture this tall and blank.
+  void SizeAtlasTexture(int height);
   void UploadNewGlyphs();
 
   ShaderProgram program_;
@@ -31,6 +32,7 @@ private:
   UiBatch batch_;
   SpriteTextures sprites_;
   GLuint atlasTexture_ = 0;
+  int textureHeight_ = 0;
   GLuint vertexArray_ = 0;
   GLuint vertices_ = 0;
 };

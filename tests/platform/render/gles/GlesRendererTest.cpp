@@ -121,6 +121,43 @@ TEST_F(GlesRendererTest, ShowsALitBoxAPanelAndText) {
   EXPECT_EQ(picture.CountNear({430, 70}, {629, 120}, {0, 0, 0}, 0), 200 * 51) << "expected black above the text";
 }
 
+// The glyph atlas grows when a text brings more characters than it has room for: a text on screen
+// before then looks the same after.
+TEST_F(GlesRendererTest, TextStaysTheSameWhenTheGlyphAtlasGrows) {
+  MakeCamera();
+  SceneObject* canvas = MakeCanvas();
+  Text* hello = Place(canvas, {1, 0}, {400, 100}, {-20, 20})->AddComponent<Text>();
+  hello->text = "HELLO";
+  hello->fontSize = 60;
+  RunFrames(2);
+  const Picture before = Shoot();
+
+  // Every Latin letter with its accents: more characters than the atlas starts with room for.
+  std::string letters;
+  for (char32_t codepoint = 0x21; codepoint < 0x180; ++codepoint) {
+    if (codepoint >= 0x7f && codepoint < 0xa1) continue;
+    if (codepoint < 0x80) {
+      letters += static_cast<char>(codepoint);
+    } else {
+      letters += static_cast<char>(0xc0 | (codepoint >> 6));
+      letters += static_cast<char>(0x80 | (codepoint & 0x3f));
+    }
+  }
+  Text* many = Place(canvas, {0, 1}, {1200, 400}, {20, -20})->AddComponent<Text>();
+  many->text = letters;
+  many->fontSize = 20;
+  // The screenshot's frame is the one in which the atlas grows.
+  render.SetDrawEveryFrame(false);
+  RunFrames(1);
+  const Picture after = Shoot();
+
+  int changed = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 400; x < kSize.x; ++x) changed += before.At(x, y) != after.At(x, y);
+  EXPECT_EQ(changed, 0) << "expected the earlier text's pixels unchanged";
+  EXPECT_GT(after.CountNear({10, 150}, {610, 350}, {255, 255, 255}, 60), 500) << "expected the new text drawn too";
+}
+
 TEST_F(GlesRendererTest, MeshesCoverEachOtherInTheirOrderWhateverTheirShapes) {
   Camera& camera = MakeCamera();
   MakeLight();
