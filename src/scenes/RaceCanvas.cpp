@@ -2,6 +2,7 @@
 
 #include "menu/ResultPage.h"
 #include "platform/object/Engine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -53,11 +54,18 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
   built.opponentTracker = &RaceProgressBar::Build(engine, canvas, "OpponentProgress", "Rival",
                                                   RaceProgressBar::Follows::opponent, kOpponentColour,
                                                   {0.0f, -70.0f});
-  UiParts::MakeButton(engine, canvas, "PauseButton", "II", UiParts::kTopRight, {90.0f, 70.0f}, {-65.0f, -50.0f},
+  // The corner buttons stand far enough in that their press effect stays on the screen.
+  UiParts::MakeButton(engine, canvas, "PauseButton", "II", UiParts::kTopRight, {90.0f, 70.0f}, {-75.0f, -50.0f},
                       kButtonColour, {UiParts::ClickSound(), OnRace(&GameController::ShowPausePage)});
-  UiParts::MakeButton(engine, canvas, "WaterButton", "Water", UiParts::kTopRight, {150.0f, 56.0f},
-                      {-95.0f, -130.0f}, kButtonColour,
-                      {UiParts::ClickSound(), OnRace(&GameController::DisableWater)});
+  Button& water = UiParts::MakeButton(engine, canvas, "WaterButton", "Water on", UiParts::kTopRight, {150.0f, 56.0f},
+                                      {-105.0f, -130.0f}, kButtonColour,
+                                      {UiParts::ClickSound(), OnRace(&GameController::DisableWater)});
+  // The label says what the toggle has left: the water shown or hidden.
+  Text* waterLabel = water.Object().FindChild("WaterButtonLabel")->GetComponent<Text>();
+  water.onClick.push_back([waterLabel] {
+    if (const GameController* race = GameController::instance.Get())
+      waterLabel->text = race->isWaterDisable ? "Water off" : "Water on";
+  });
 
   SceneObject& countdown = UiParts::Rect(engine, canvas, "CountDownPanel", UiParts::kCentre, {320.0f, 220.0f},
                                          {0.0f, 60.0f}, false);

@@ -133,10 +133,15 @@ TEST_F(InGameSceneTest, ThePauseButtonFreezesTheRaceUntilContinue) {
 
 TEST_F(InGameSceneTest, TheWaterButtonTogglesTheWaterOfTheRace) {
   OpenRace(AnimalType::forestAnimals, 1, 2);
-  ASSERT_EQ(Run("wait 1\nclick WaterButton\n"), 0) << failure;
+  const auto label = [this] { return engine.Find("WaterButtonLabel")->GetComponent<Text>()->text; };
+  ASSERT_EQ(Run("wait 1\n"), 0) << failure;
+  EXPECT_EQ(label(), "Water on");
+  ASSERT_EQ(Run("click WaterButton\n"), 0) << failure;
   EXPECT_FALSE(Race().water->ActiveSelf()) << "expected the water hidden by the first click";
+  EXPECT_EQ(label(), "Water off");
   ASSERT_EQ(Run("click WaterButton\n"), 0) << failure;
   EXPECT_TRUE(Race().water->ActiveSelf()) << "expected the water back after the second";
+  EXPECT_EQ(label(), "Water on");
 }
 
 TEST_F(InGameSceneTest, WithoutGoodDataTheSceneBuildsNothing) {

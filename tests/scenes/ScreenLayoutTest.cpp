@@ -105,6 +105,7 @@ TEST_F(ScreenLayoutTest, RaceScreensFromTheCountdownToEachOutcome) {
   ExpectClean({{"race countdown", "wait 1.5"},
                {"pause page over the countdown", "click PauseButton\nframes 2"},
                {"race", "click ContinueButton\nwait 2.5\nhold\nwait 1"},
+               {"race with the water hidden", "click WaterButton\nframes 2"},
                {"crash with the pre-fail countdown", "await result 60\nwait 1"},
                {"level-fail page after the countdown", "wait 5"}});
   EXPECT_EQ(Race()["result"]["title"], "Crashed....");
