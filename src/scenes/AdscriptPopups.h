@@ -5,8 +5,8 @@
 //   ratePopup         RatePopUp
 //   ├─ RateBg         the backdrop that fades in
 //   └─ RatePanel      scales in: RateTitle, RateDescription, RateStar1…RateStar5 (each with its mark
-//                     RateStarNMark), RateHint, TapToContinueButton and RateYesButton in one place (one shown at
-//                     a time), RateCloseButton
+//                     RateStarNMark), RateHint, TapToContinueButton and RateYesButton in one place
+//                     (one shown at a time), RateCloseButton
 //   sharePopup        SharePopUp
 //   ├─ ShareBg
 //   └─ SharePanel     ShareTitle, ShareDescription, ShareYesButton, ShareCloseButton

@@ -4,8 +4,7 @@
 //   LevelSelectionPage
 //   ├─ LevelsContent          the grid the arrows shift: LevelNButton for each level N, ten to a grid
 //   │                         position (two rows of five); each button's children are its label and
-//   │                         its lock overlay LevelNLock, which says
-//   │                         "Locked" along the button's foot
+//   │                         its lock overlay LevelNLock, which says "Locked" along the button's foot
 //   ├─ LevelsCoverLeft/Right  the page's colour over whatever of the grid lies outside the window, so
 //   │                         the buttons of the other grid position can be neither seen nor pressed
 //   ├─ LevelsTitle, LevelsBackButton (the last showroom), LevelsCoinsText

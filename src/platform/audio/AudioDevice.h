@@ -1,5 +1,6 @@
 #pragma once
-// Where sound goes: the sound card through SDL2's audio device, or the recording null device of headless runs.
+// Where sound goes: the sound card through SDL2's audio device, or the recording null device of
+// headless runs.
 // The audio facility is the only caller; game code talks to `AudioSource` components.
 #include "platform/audio/AudioClip.h"
 

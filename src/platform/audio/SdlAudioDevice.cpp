@@ -61,6 +61,8 @@ std::optional<std::string> SdlAudioDevice::OpenDevice() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+  // A device that never opened has already let SDL's audio go.
+  if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The primitive shapes in GL buffers, made once at both details (PrimitiveGeometry.h), and drawn as
-// instances: one vertex array per shape and detail,
-// with the position at attribute 0 and the normal at attribute 1, and the values of each instance
-// (MeshInstance) read from one instance buffer shared by every shape, at attributes 2 to 10.
+// instances: one vertex array per shape and detail, with the position at attribute 0 and the normal
+// at attribute 1, and the values of each instance (MeshInstance) read from one instance buffer shared
+// by every shape, at attributes 2 to 10.
 //
 // Instances carry what differs from one mesh to the next so that drawing the next mesh changes no
 // uniform: a software rasterizer keeps a copy of the whole shader state for every draw whose uniforms
