@@ -21,11 +21,6 @@
 #include <vector>
 
 namespace {
-const glm::vec4 kQuit{0.6f, 0.2f, 0.2f, 1.0f};
-// Opaque, so the text on it reads clearly over any page.
-const glm::vec4 kPanel = MenuSceneParts::kOpaquePanel;
-const glm::vec4 kStarFace{0.18f, 0.2f, 0.3f, 1.0f};
-const glm::vec4 kEmptyStar{0.56f, 0.58f, 0.66f, 1.0f};
 constexpr int kStarCount = 5;
 constexpr float kStarGap = 120.0f;
 constexpr glm::vec2 kStar{96.0f, 96.0f};
@@ -67,16 +62,18 @@ Image& AdscriptPopups::Backdrop(Engine& engine, SceneObject& popup, const std::s
   // The picture itself is translucent, so the element at full opacity (where the prompts fade it to)
   // still shows the scene behind, dimmed.
   Image& backdrop = UiParts::Paint(UiParts::Fill(engine, popup, prefix + "Bg"), glm::vec4(1.0f), true);
-  backdrop.sprite = Plain(kBackdrop);
+  backdrop.sprite = Plain(UiStyle::kBackdrop);
   return backdrop;
 }
 
 SceneObject& AdscriptPopups::PanelOf(Engine& engine, SceneObject& popup, const std::string& prefix, glm::vec2 size,
                                      const std::string& title) {
-  SceneObject& panel = UiParts::Rect(engine, popup, prefix + "Panel", UiParts::kCentre, size);
-  UiParts::Paint(panel, kPanel, true);
-  UiParts::Label(engine, panel, prefix + "Title", title, 44, UiParts::kTop, {size.x - 140.0f, 70.0f}, {0.0f, -55.0f},
-                 MenuSceneParts::kGold);
+  SceneObject& panel = UiParts::Rect(engine, popup, prefix + "Panel", {.size = size});
+  // Opaque, so the text on it reads clearly over any page.
+  UiParts::Paint(panel, UiStyle::kOpaquePanel, true);
+  UiParts::Label(engine, panel, {.name = prefix + "Title", .text = title, .role = TextRole::Heading,
+                                 .anchor = UiParts::kTop, .size = {size.x - 140.0f, 70.0f}, .offset = {0.0f, -55.0f},
+                                 .colour = UiStyle::kGold});
   return panel;
 }
 
@@ -86,21 +83,26 @@ SceneObject& AdscriptPopups::BuildRatePrompt(Engine& engine, SceneObject& root) 
   prompt.Bg = &Backdrop(engine, popup, "Rate");
   SceneObject& panel = PanelOf(engine, popup, "Rate", {780.0f, 500.0f}, "Rate Us");
   prompt.popup = &panel;
-  prompt.rateDescription = &UiParts::Label(engine, panel, "RateDescription", "", 30, UiParts::kCentre,
-                                           {680.0f, 80.0f}, {0.0f, 115.0f});
+  prompt.rateDescription =
+      &UiParts::Label(engine, panel, {.name = "RateDescription", .size = {680.0f, 80.0f}, .offset = {0.0f, 115.0f}});
   BuildStars(engine, panel, prompt);
   // Until a star is chosen the prompt offers no button: this says what to do.
-  UiParts::Label(engine, panel, "RateHint", "Tap a star to rate the game", 24, UiParts::kCentre, {600.0f, 40.0f},
-                 {0.0f, -65.0f}, kEmptyStar);
-  prompt.tapToContinueBtn = &UiParts::MakeButton(engine, panel, "TapToContinueButton", "Continue", UiParts::kCentre,
-                                                 kWideButton, {0.0f, -160.0f}, MenuSceneParts::kPlain,
-                                                 Clicked(prompt, &RatePopUp::RateClose))
+  UiParts::Label(engine, panel, {.name = "RateHint", .text = "Tap a star to rate the game", .role = TextRole::Small,
+                                 .size = {600.0f, 40.0f}, .offset = {0.0f, -65.0f}, .colour = UiStyle::kMuted});
+  prompt.tapToContinueBtn = &UiParts::MakeButton(engine, panel,
+                                                 {.name = "TapToContinueButton", .label = "Continue",
+                                                  .size = kWideButton, .offset = {0.0f, -160.0f},
+                                                  .onClick = Clicked(prompt, &RatePopUp::RateClose)})
                                  .Object();
-  prompt.rateBtn = &UiParts::MakeButton(engine, panel, "RateYesButton", "Rate Now", UiParts::kCentre, kWideButton,
-                                        {0.0f, -160.0f}, MenuSceneParts::kGo, Clicked(prompt, &RatePopUp::RateYes))
+  prompt.rateBtn = &UiParts::MakeButton(engine, panel,
+                                        {.name = "RateYesButton", .label = "Rate Now", .size = kWideButton,
+                                         .offset = {0.0f, -160.0f}, .tone = ButtonTone::Go,
+                                         .onClick = Clicked(prompt, &RatePopUp::RateYes)})
                         .Object();
-  UiParts::MakeButton(engine, panel, "RateCloseButton", "X", UiParts::kTopRight, kCloseButton, kCloseOffset,
-                      MenuSceneParts::kBack, Clicked(prompt, &RatePopUp::RateClose));
+  UiParts::MakeButton(engine, panel,
+                      {.name = "RateCloseButton", .label = "X", .anchor = UiParts::kTopRight, .size = kCloseButton,
+                       .offset = kCloseOffset, .tone = ButtonTone::Back,
+                       .onClick = Clicked(prompt, &RatePopUp::RateClose)});
   return popup;
 }
 
@@ -108,15 +110,17 @@ void AdscriptPopups::BuildStars(Engine& engine, SceneObject& panel, RatePopUp& p
   for (int star = 1; star <= kStarCount; ++star) {
     const std::string name = "RateStar" + std::to_string(star);
     const glm::vec2 offset{kStarGap * static_cast<float>(star - (kStarCount + 1) / 2), 10.0f};
-    Button& control = UiParts::MakeButton(engine, panel, name, kStarGlyph, UiParts::kCentre, kStar, offset, kStarFace,
-                                          {UiParts::ClickSound(), [ref = Ref<RatePopUp>(&prompt), star] {
-                                             if (RatePopUp* target = ref.Get()) target->StarClicked(star);
-                                           }});
+    Button& control = UiParts::MakeButton(
+        engine, panel,
+        {.name = name, .label = kStarGlyph, .size = kStar, .offset = offset, .tone = ButtonTone::Quiet,
+         .onClick = {UiParts::ClickSound(), [ref = Ref<RatePopUp>(&prompt), star] {
+                       if (RatePopUp* target = ref.Get()) target->StarClicked(star);
+                     }}});
     Text& dim = *control.Object().FindChild(name + "Label")->GetComponent<Text>();
-    dim.color = kEmptyStar;
+    dim.color = UiStyle::kMuted;
     // Over the control's own dim star, the same size, so a shown mark fills it in.
     SceneObject& mark = UiParts::Fill(engine, control.Object(), name + "Mark");
-    UiParts::Write(mark, kStarGlyph, dim.fontSize, MenuSceneParts::kGold);
+    UiParts::Write(mark, kStarGlyph, TextRole::Body, UiStyle::kGold).fontSize = dim.fontSize;
     prompt.stars.emplace_back(&mark);
   }
 }
@@ -127,12 +131,14 @@ SceneObject& AdscriptPopups::BuildSharePrompt(Engine& engine, SceneObject& root)
   prompt.Bg = &Backdrop(engine, popup, "Share");
   SceneObject& panel = PanelOf(engine, popup, "Share", {780.0f, 440.0f}, "Share the game");
   prompt.popup = &panel;
-  prompt.shareDescription = &UiParts::Label(engine, panel, "ShareDescription", "", 30, UiParts::kCentre,
-                                            {680.0f, 120.0f}, {0.0f, 40.0f});
-  UiParts::MakeButton(engine, panel, "ShareYesButton", "Share", UiParts::kCentre, kWideButton, {-170.0f, -120.0f},
-                      MenuSceneParts::kGo, Clicked(prompt, &SharePopUp::ShareYes));
-  UiParts::MakeButton(engine, panel, "ShareCloseButton", "Not Now", UiParts::kCentre, kWideButton, {170.0f, -120.0f},
-                      MenuSceneParts::kBack, Clicked(prompt, &SharePopUp::ShareClose));
+  prompt.shareDescription =
+      &UiParts::Label(engine, panel, {.name = "ShareDescription", .size = {680.0f, 120.0f}, .offset = {0.0f, 40.0f}});
+  UiParts::MakeButton(engine, panel,
+                      {.name = "ShareYesButton", .label = "Share", .size = kWideButton, .offset = {-170.0f, -120.0f},
+                       .tone = ButtonTone::Go, .onClick = Clicked(prompt, &SharePopUp::ShareYes)});
+  UiParts::MakeButton(engine, panel,
+                      {.name = "ShareCloseButton", .label = "Not Now", .size = kWideButton, .offset = {170.0f, -120.0f},
+                       .tone = ButtonTone::Back, .onClick = Clicked(prompt, &SharePopUp::ShareClose)});
   return popup;
 }
 
@@ -145,12 +151,14 @@ SceneObject& AdscriptPopups::BuildMoreGamesPopup(Engine& engine, SceneObject& ro
   SceneObject& panel = PanelOf(engine, popup, "MoreGames", {1020.0f, 600.0f}, "More Games");
   for (const auto& [name, x, image] : {std::tuple{"MoreGamesBtn1", -235.0f, &ads.MoreGamesImg1},
                                        std::tuple{"MoreGamesBtn2", 235.0f, &ads.MoreGamesImg2}}) {
-    Button& picture = UiParts::MakeButton(engine, panel, name, "", UiParts::kCentre, {420.0f, 420.0f}, {x, -35.0f},
-                                          glm::vec4(1.0f), PassesName(handler, name));
+    Button& picture = UiParts::MakeButton(engine, panel,
+                                          {.name = name, .size = {420.0f, 420.0f}, .offset = {x, -35.0f},
+                                           .tone = ButtonTone::Picture, .onClick = PassesName(handler, name)});
     *image = picture.Object().GetComponent<Image>();
   }
-  UiParts::MakeButton(engine, panel, "CloseBtn", "X", UiParts::kTopRight, kCloseButton, kCloseOffset,
-                      MenuSceneParts::kBack, PassesName(handler, "CloseBtn"));
+  UiParts::MakeButton(engine, panel,
+                      {.name = "CloseBtn", .label = "X", .anchor = UiParts::kTopRight, .size = kCloseButton,
+                       .offset = kCloseOffset, .tone = ButtonTone::Back, .onClick = PassesName(handler, "CloseBtn")});
   return popup;
 }
 
@@ -160,23 +168,26 @@ SceneObject& AdscriptPopups::BuildExitPage(Engine& engine, SceneObject& root, Ad
   Backdrop(engine, page, "Exit");
   SceneObject& panel = PanelOf(engine, page, "Exit", {1060.0f, 640.0f}, "Do you want to exit?");
   // The exit advertisement at its pictures' 5:3.
-  Button& advert = UiParts::MakeButton(engine, panel, "ExitGameLink", "", UiParts::kCentre, {560.0f, 336.0f},
-                                       {0.0f, 30.0f}, glm::vec4(1.0f), Clicked(exit, &ExitPage::ExitGameLink));
+  Button& advert = UiParts::MakeButton(engine, panel,
+                                       {.name = "ExitGameLink", .size = {560.0f, 336.0f}, .offset = {0.0f, 30.0f},
+                                        .tone = ButtonTone::Picture,
+                                        .onClick = Clicked(exit, &ExitPage::ExitGameLink)});
   ads.ExitAdImage = advert.Object().GetComponent<Image>();
   struct Choice {
     const char* name;
     const char* label;
-    glm::vec4 colour;
+    ButtonTone tone;
     void (ExitPage::*operation)();
   };
-  const Choice choices[] = {{"Yes", "Yes", kQuit, &ExitPage::Yes},
-                            {"No", "No", MenuSceneParts::kGo, &ExitPage::No},
-                            {"RateUs", "Rate Us", MenuSceneParts::kPlain, &ExitPage::RateUs},
-                            {"MoreGamesLink", "More Games", MenuSceneParts::kPlain, &ExitPage::MoreGamesLink}};
+  const Choice choices[] = {{"Yes", "Yes", ButtonTone::Danger, &ExitPage::Yes},
+                            {"No", "No", ButtonTone::Go, &ExitPage::No},
+                            {"RateUs", "Rate Us", ButtonTone::Plain, &ExitPage::RateUs},
+                            {"MoreGamesLink", "More Games", ButtonTone::Plain, &ExitPage::MoreGamesLink}};
   float x = -382.5f;
   for (const Choice& choice : choices) {
-    UiParts::MakeButton(engine, panel, choice.name, choice.label, UiParts::kCentre, {240.0f, 76.0f}, {x, -240.0f},
-                        choice.colour, Clicked(exit, choice.operation));
+    UiParts::MakeButton(engine, panel,
+                        {.name = choice.name, .label = choice.label, .size = {240.0f, 76.0f}, .offset = {x, -240.0f},
+                         .tone = choice.tone, .onClick = Clicked(exit, choice.operation)});
     x += 255.0f;
   }
   return page;
@@ -187,18 +198,23 @@ SceneObject& AdscriptPopups::BuildPrivacyPrompt(Engine& engine, SceneObject& roo
   auto* policy = prompt.AddComponent<PrivacyPolicy>();
   Backdrop(engine, prompt, "Privacy");
   SceneObject& panel = PanelOf(engine, prompt, "Privacy", {900.0f, 500.0f}, "Privacy Policy");
-  UiParts::Label(engine, panel, "privacyText",
-                 "We keep your progress on this device. Ads and anonymous play statistics help us make more "
-                 "games. Accept to play, or quit.",
-                 30, UiParts::kCentre, {780.0f, 160.0f}, {0.0f, 40.0f});
+  UiParts::Label(engine, panel,
+                 {.name = "privacyText",
+                  .text = "We keep your progress on this device. Ads and anonymous play statistics help us make more "
+                          "games. Accept to play, or quit.",
+                  .size = {780.0f, 160.0f},
+                  .offset = {0.0f, 40.0f}});
   const Ref<PrivacyPolicy> ref(policy);
-  UiParts::MakeButton(engine, panel, "AcceptPrivacyButton", "Accept", UiParts::kCentre, kWideButton, {-170.0f, -160.0f},
-                      MenuSceneParts::kGo, {UiParts::ClickSound(), [ref] {
-                        if (auto* p = ref.Get()) p->CloseMe();
-                      }});
-  UiParts::MakeButton(engine, panel, "QuitPrivacyButton", "Quit", UiParts::kCentre, kWideButton, {170.0f, -160.0f},
-                      kQuit, {UiParts::ClickSound(), [ref] {
-                        if (auto* p = ref.Get()) p->CloseApp();
-                      }});
+  UiParts::MakeButton(engine, panel,
+                      {.name = "AcceptPrivacyButton", .label = "Accept", .size = kWideButton,
+                       .offset = {-170.0f, -160.0f}, .tone = ButtonTone::Go, .onClick = {UiParts::ClickSound(), [ref] {
+                                                                                            if (auto* p = ref.Get())
+                                                                                              p->CloseMe();
+                                                                                          }}});
+  UiParts::MakeButton(engine, panel,
+                      {.name = "QuitPrivacyButton", .label = "Quit", .size = kWideButton, .offset = {170.0f, -160.0f},
+                       .tone = ButtonTone::Danger, .onClick = {UiParts::ClickSound(), [ref] {
+                                                                 if (auto* p = ref.Get()) p->CloseApp();
+                                                               }}});
   return prompt;
 }

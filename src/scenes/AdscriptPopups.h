@@ -36,9 +36,6 @@ class SceneObject;
 
 class AdscriptPopups {
 public:
-  // What every panel of the mediator's UI dims the scene behind it with.
-  static constexpr glm::vec4 kBackdrop{0.05f, 0.07f, 0.12f, 0.92f};
-
   // A plain picture of one colour: a stand-in until a downloaded one arrives, or a translucent backdrop.
   static std::shared_ptr<const Sprite> Plain(glm::vec4 colour);
 

@@ -26,17 +26,16 @@
 namespace {
 // Over every page of the menu and race scenes.
 constexpr int kPopupSortOrder = 100;
-const glm::vec4 kWhite{1.0f};
 
 // A full-screen panel that dims the scene behind, hidden until the mediator opens it.
 SceneObject& Panel(Engine& engine, SceneObject& root, const std::string& name) {
   SceneObject& panel = UiParts::Fill(engine, root, name, false);
-  UiParts::Paint(panel, AdscriptPopups::kBackdrop, true);
+  UiParts::Paint(panel, UiStyle::kBackdrop, true);
   return panel;
 }
 
 Image& Picture(Engine& engine, SceneObject& panel, const std::string& name, glm::vec2 size, glm::vec2 offset) {
-  return UiParts::Paint(UiParts::Rect(engine, panel, name, UiParts::kCentre, size, offset), kWhite, true);
+  return UiParts::Paint(UiParts::Rect(engine, panel, name, {.size = size, .offset = offset}), UiStyle::kWhite, true);
 }
 
 // A picture that acts when tapped.
@@ -64,7 +63,8 @@ void BuildInternalAd(Engine& engine, SceneObject& popup, const AdScriptSettings&
   Image& picture = Picture(engine, popup, "internalAd", {800.0f, 450.0f}, {0.0f, -10.0f});
   handler->internalAd = &picture;
   handler->motivationalText =
-      &UiParts::Label(engine, popup, "motivationalText", "", 34, UiParts::kBottom, {1000.0f, 70.0f}, {0.0f, 60.0f});
+      &UiParts::Label(engine, popup, {.name = "motivationalText", .role = TextRole::Lead, .anchor = UiParts::kBottom,
+                                      .size = {1000.0f, 70.0f}, .offset = {0.0f, 60.0f}});
   for (const Promotion& promotion : kPromotions) {
     handler->internalAdSprites.push_back(AdscriptPopups::Plain(promotion.colour));
     handler->motivationsTextStr.emplace_back(promotion.caption);
@@ -75,8 +75,9 @@ void BuildInternalAd(Engine& engine, SceneObject& popup, const AdScriptSettings&
   OnTap(picture, [ref = Ref<InternalAdHandler>(handler)] {
     if (auto* ad = ref.Get()) ad->AdClick();
   });
-  Button& close = UiParts::MakeButton(engine, popup, "closeBtn", "X", UiParts::kTopRight, {80.0f, 80.0f},
-                                      {-60.0f, -60.0f}, {0.8f, 0.2f, 0.2f, 1.0f}, {});
+  Button& close = UiParts::MakeButton(engine, popup,
+                                      {.name = "closeBtn", .label = "X", .anchor = UiParts::kTopRight,
+                                       .size = {80.0f, 80.0f}, .offset = {-60.0f, -60.0f}, .tone = ButtonTone::Danger});
   close.onClick.push_back([ref = Ref<InternalAdHandler>(handler)] {
     if (auto* ad = ref.Get()) ad->CloseAd();
   });
@@ -134,10 +135,12 @@ void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, cons
   OnTap(menuAdImage, [menuAdRef] {
     if (auto* handler = menuAdRef.Get()) handler->MenuAdImageClick();
   });
-  UiParts::MakeButton(engine, menuAdImage.Object(), "CloseMenuAdButton", "X", UiParts::kTopRight, {70.0f, 70.0f},
-                      {-45.0f, -45.0f}, {0.8f, 0.2f, 0.2f, 1.0f}, {UiParts::ClickSound(), [menuAdRef] {
-                        if (auto* handler = menuAdRef.Get()) handler->CloseMenuAd();
-                      }});
+  UiParts::MakeButton(engine, menuAdImage.Object(),
+                      {.name = "CloseMenuAdButton", .label = "X", .anchor = UiParts::kTopRight,
+                       .size = {70.0f, 70.0f}, .offset = {-45.0f, -45.0f}, .tone = ButtonTone::Danger,
+                       .onClick = {UiParts::ClickSound(), [menuAdRef] {
+                         if (auto* handler = menuAdRef.Get()) handler->CloseMenuAd();
+                       }}});
   ads->ratePopup = &AdscriptPopups::BuildRatePrompt(engine, root);
   ads->sharePopup = &AdscriptPopups::BuildSharePrompt(engine, root);
   ads->moreGamesPopup = &AdscriptPopups::BuildMoreGamesPopup(engine, root, *ads);

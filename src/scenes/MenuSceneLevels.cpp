@@ -30,22 +30,25 @@ SceneObject& MenuSceneLevels::Build(Engine& engine, SceneObject& canvas, PageHan
   selection->levelsContent = &BuildGrid(engine, page, *selection, levelCount);
 
   for (float side : {-1.0f, 1.0f}) {
-    SceneObject& cover = UiParts::Rect(engine, page, side < 0.0f ? "LevelsCoverLeft" : "LevelsCoverRight",
-                                       UiParts::kCentre, {kCoverWidth, 2000.0f},
-                                       {side * (kWindowHalfWidth + kCoverWidth / 2.0f), 0.0f});
-    UiParts::Paint(cover, MenuSceneParts::kPageBackground, true);
+    SceneObject& cover =
+        UiParts::Rect(engine, page, side < 0.0f ? "LevelsCoverLeft" : "LevelsCoverRight",
+                      {.size = {kCoverWidth, 2000.0f},
+                       .offset = {side * (kWindowHalfWidth + kCoverWidth / 2.0f), 0.0f}});
+    UiParts::Paint(cover, UiStyle::kPageBackground, true);
   }
 
   MenuSceneParts::Title(engine, page, "LevelsTitle", "Choose a Level");
   MenuSceneParts::BackButton(engine, page, "LevelsBackButton",
                              MenuSceneParts::Call(pages, &PageHandler::CloseLevelsPage));
   selection->totalCoinText = &MenuSceneParts::CoinDisplay(engine, page, "LevelsCoinsText");
-  MenuSceneParts::MakeButton(engine, page, "LevelsPreviousButton", "<", UiParts::kCentre, {100.0f, 100.0f},
-                             {-kWindowHalfWidth - 110.0f, -20.0f}, MenuSceneParts::kPlain,
-                             {MenuSceneParts::Call(*selection, &LevelSelection::PreviousClicked)});
-  MenuSceneParts::MakeButton(engine, page, "LevelsNextButton", ">", UiParts::kCentre, {100.0f, 100.0f},
-                             {kWindowHalfWidth + 110.0f, -20.0f}, MenuSceneParts::kPlain,
-                             {MenuSceneParts::Call(*selection, &LevelSelection::NextClicked)});
+  UiParts::MakeButton(engine, page,
+                      {.name = "LevelsPreviousButton", .label = "<", .size = {100.0f, 100.0f},
+                       .offset = {-kWindowHalfWidth - 110.0f, -20.0f},
+                       .onClick = {MenuSceneParts::Call(*selection, &LevelSelection::PreviousClicked)}});
+  UiParts::MakeButton(engine, page,
+                      {.name = "LevelsNextButton", .label = ">", .size = {100.0f, 100.0f},
+                       .offset = {kWindowHalfWidth + 110.0f, -20.0f},
+                       .onClick = {MenuSceneParts::Call(*selection, &LevelSelection::NextClicked)}});
   // Over the covers, under the loading overlay.
   MoreGamesIconBar::Build(engine, page, "LevelsIconBar");
   selection->loading = &UiParts::LoadingOverlay(engine, page, "LevelLoading");
@@ -56,8 +59,8 @@ SceneObject& MenuSceneLevels::BuildGrid(Engine& engine, SceneObject& page, Level
   if (levelCount > 2 * kLevelsPerPosition)
     spdlog::error("LevelSelectionPage: {} levels, but the grid's two positions show only {}", levelCount,
                   2 * kLevelsPerPosition);
-  SceneObject& content = UiParts::Rect(engine, page, "LevelsContent", UiParts::kCentre,
-                                       {2.0f * kWindowHalfWidth, 2.0f * kRowGap}, {0.0f, -20.0f});
+  SceneObject& content = UiParts::Rect(engine, page, "LevelsContent",
+                                       {.size = {2.0f * kWindowHalfWidth, 2.0f * kRowGap}, .offset = {0.0f, -20.0f}});
   const float positionWidth = -LevelSelection::kSecondPositionX;
   for (int index = 0; index < levelCount; ++index) {
     const int level = index + 1;
@@ -66,17 +69,19 @@ SceneObject& MenuSceneLevels::BuildGrid(Engine& engine, SceneObject& page, Level
                                kColumnGap * static_cast<float>(inPosition % kColumns - kColumns / 2),
                            kRowGap * (0.5f - static_cast<float>(inPosition / kColumns))};
     const std::string name = "Level" + std::to_string(level);
-    Button& button = MenuSceneParts::MakeButton(
-        engine, content, name + "Button", std::to_string(level), UiParts::kCentre, kLevelButton, offset,
-        MenuSceneParts::kGo, {[ref = Ref<LevelSelection>(&selection), level] {
-          if (LevelSelection* target = ref.Get()) target->SelectLevel(level);
-        }});
+    Button& button = UiParts::MakeButton(engine, content,
+                                         {.name = name + "Button", .label = std::to_string(level), .size = kLevelButton,
+                                          .offset = offset, .tone = ButtonTone::Go,
+                                          .onClick = {[ref = Ref<LevelSelection>(&selection), level] {
+                                            if (LevelSelection* target = ref.Get()) target->SelectLevel(level);
+                                          }}});
     // Child 1 of the button, after its label. It lets presses through: a locked level still takes the
     // press (and only clicks). It dims the number, and says why along the button's foot, clear of it.
     SceneObject& lock = UiParts::Fill(engine, button.Object(), name + "Lock");
     UiParts::Paint(lock, {0.1f, 0.1f, 0.12f, 0.75f}, false);
-    UiParts::Label(engine, lock, name + "LockLabel", "Locked", 17, UiParts::kBottom, {kLevelButton.x, 24.0f},
-                   {0.0f, 13.0f}, {0.85f, 0.85f, 0.85f, 1.0f});
+    UiParts::Label(engine, lock, {.name = name + "LockLabel", .text = "Locked", .role = TextRole::Tiny,
+                                  .anchor = UiParts::kBottom, .size = {kLevelButton.x, 24.0f}, .offset = {0.0f, 13.0f},
+                                  .colour = {0.85f, 0.85f, 0.85f, 1.0f}});
     selection.levels.emplace_back(&button);
   }
   return content;

@@ -30,10 +30,12 @@ SceneObject& MenuSceneMainPage::Build(Engine& engine, SceneObject& canvas, PageH
   auto* menu = page.AddComponent<MenuPage>();
 
   // On a banner: the gold alone does not read over the bright sky of the menu set.
-  SceneObject& banner = UiParts::Rect(engine, page, "GameTitleBanner", UiParts::kTop, {740.0f, 96.0f}, {0.0f, -72.0f});
-  UiParts::Paint(banner, MenuSceneParts::kPanel, false);
-  Text& title = UiParts::Label(engine, banner, "GameTitle", "Animal Obstacle Race", 56, UiParts::kCentre,
-                               {720.0f, 90.0f}, {0.0f, 0.0f}, MenuSceneParts::kGold);
+  SceneObject& banner = UiParts::Rect(engine, page, "GameTitleBanner",
+                                      {.anchor = UiParts::kTop, .size = {740.0f, 96.0f}, .offset = {0.0f, -72.0f}});
+  UiParts::Paint(banner, UiStyle::kPanel, false);
+  Text& title = UiParts::Label(engine, banner, {.name = "GameTitle", .text = "Animal Obstacle Race",
+                                                .role = TextRole::Title, .size = {720.0f, 90.0f},
+                                                .colour = UiStyle::kGold});
   title.Object().AddComponent<CrossFade>();
   menu->coinsText = &MenuSceneParts::CoinDisplay(engine, page, "MenuCoinsText");
   BuildButtons(engine, page, pages, common, *menu);
@@ -44,31 +46,32 @@ SceneObject& MenuSceneMainPage::Build(Engine& engine, SceneObject& canvas, PageH
 
 void MenuSceneMainPage::BuildButtons(Engine& engine, SceneObject& page, PageHandler& pages,
                                      CommonClickEvents& common, MenuPage& menu) {
-  SceneObject& column = UiParts::Rect(engine, page, "MenuButtons", UiParts::kCentre, {400.0f, 500.0f}, {0.0f, -60.0f});
+  SceneObject& column =
+      UiParts::Rect(engine, page, "MenuButtons", {.size = {400.0f, 500.0f}, .offset = {0.0f, -60.0f}});
   // The slide-in wants a group on its object, though this row never fades.
   column.AddComponent<OpacityGroup>();
   auto* slide = column.AddComponent<MoveMe>();
   struct Entry {
     const char* name;
     const char* label;
-    glm::vec4 colour;
+    ButtonTone tone;
     std::function<void()> onClick;
   };
   const Entry entries[] = {
-      {"PlayButton", "Play", MenuSceneParts::kGo, MenuSceneParts::Call(menu, &MenuPage::OpenAnimalTypes)},
-      {"FreeGiftButton", "Free Coins", MenuSceneParts::kSpend,
+      {"PlayButton", "Play", ButtonTone::Go, MenuSceneParts::Call(menu, &MenuPage::OpenAnimalTypes)},
+      {"FreeGiftButton", "Free Coins", ButtonTone::Spend,
        [] {
          MenuUi::PlayClick("FreeGiftButton");
          if (auto* ads = AdScript::_instance.Get()) ads->ShowFreeGiftPopUp();
        }},
-      {"SettingsButton", "Settings", MenuSceneParts::kPlain, MenuSceneParts::Call(pages, &PageHandler::Open_Settings)},
-      {"MoreGamesButton", "More Games", MenuSceneParts::kPlain,
-       MenuSceneParts::Call(common, &CommonClickEvents::Moregames)},
-      {"RateButton", "Rate Us", MenuSceneParts::kPlain, MenuSceneParts::Call(common, &CommonClickEvents::Rate)}};
+      {"SettingsButton", "Settings", ButtonTone::Plain, MenuSceneParts::Call(pages, &PageHandler::Open_Settings)},
+      {"MoreGamesButton", "More Games", ButtonTone::Plain, MenuSceneParts::Call(common, &CommonClickEvents::Moregames)},
+      {"RateButton", "Rate Us", ButtonTone::Plain, MenuSceneParts::Call(common, &CommonClickEvents::Rate)}};
   float y = 2.0f * kMenuButtonGap;
   for (const Entry& entry : entries) {
-    Button& button = MenuSceneParts::MakeButton(engine, column, entry.name, entry.label, UiParts::kCentre, kMenuButton,
-                                                {0.0f, y}, entry.colour, {entry.onClick});
+    Button& button = UiParts::MakeButton(engine, column,
+                                         {.name = entry.name, .label = entry.label, .size = kMenuButton,
+                                          .offset = {0.0f, y}, .tone = entry.tone, .onClick = {entry.onClick}});
     slide->button.emplace_back(&button.Object());
     y -= kMenuButtonGap;
   }
@@ -82,32 +85,34 @@ SceneObject& MenuSceneMainPage::BuildChooser(Engine& engine, SceneObject& page, 
   chooser.AddComponent<RectTransform>();
   UiParts::Paint(chooser, {0.0f, 0.0f, 0.0f, 0.5f}, true);
 
-  SceneObject& panel = UiParts::Rect(engine, chooser, "ChooserPanel", UiParts::kCentre, {880.0f, 350.0f});
+  SceneObject& panel = UiParts::Rect(engine, chooser, "ChooserPanel", {.size = {880.0f, 350.0f}});
   // Opaque: the menu's buttons behind it must not show through its title.
-  UiParts::Paint(panel, MenuSceneParts::kOpaquePanel, true);
-  UiParts::Label(engine, panel, "ChooserTitle", "Choose a Family", 44, UiParts::kTop, {700.0f, 70.0f},
-                 {0.0f, -55.0f}, MenuSceneParts::kGold);
+  UiParts::Paint(panel, UiStyle::kOpaquePanel, true);
+  UiParts::Label(engine, panel, {.name = "ChooserTitle", .text = "Choose a Family", .role = TextRole::Heading,
+                                 .anchor = UiParts::kTop, .size = {700.0f, 70.0f}, .offset = {0.0f, -55.0f},
+                                 .colour = UiStyle::kGold});
   auto* pulse = panel.AddComponent<RandomButtonsTween>();
   struct Family {
     const char* name;
     const char* label;
     void (PageHandler::*open)();
-    glm::vec4 colour;
+    ButtonTone tone;
   };
-  const Family families[] = {
-      {"ForestButton", "Forest", &PageHandler::Open_Upgrade_Forest, {0.2f, 0.5f, 0.25f, 1.0f}},
-      {"AfricanButton", "African", &PageHandler::Open_Upgrade_African, {0.75f, 0.5f, 0.15f, 1.0f}},
-      {"FarmingButton", "Farming", &PageHandler::Open_Upgrade_Farming, {0.6f, 0.3f, 0.25f, 1.0f}}};
+  const Family families[] = {{"ForestButton", "Forest", &PageHandler::Open_Upgrade_Forest, ButtonTone::Go},
+                             {"AfricanButton", "African", &PageHandler::Open_Upgrade_African, ButtonTone::Spend},
+                             {"FarmingButton", "Farming", &PageHandler::Open_Upgrade_Farming, ButtonTone::Danger}};
   float x = -280.0f;
   for (const Family& family : families) {
-    Button& button = MenuSceneParts::MakeButton(engine, panel, family.name, family.label, UiParts::kCentre,
-                                                kFamilyButton, {x, -35.0f}, family.colour,
-                                                {MenuSceneParts::Call(pages, family.open)});
+    Button& button = UiParts::MakeButton(engine, panel,
+                                         {.name = family.name, .label = family.label, .size = kFamilyButton,
+                                          .offset = {x, -35.0f}, .tone = family.tone,
+                                          .onClick = {MenuSceneParts::Call(pages, family.open)}});
     pulse->buttons.emplace_back(&button.Object());
     x += 280.0f;
   }
-  MenuSceneParts::MakeButton(engine, panel, "CloseChooserButton", "X", UiParts::kTopRight, {64.0f, 64.0f},
-                             {-44.0f, -44.0f}, MenuSceneParts::kBack,
-                             {MenuSceneParts::Call(menu, &MenuPage::CloseAnimalTypePopup)});
+  UiParts::MakeButton(engine, panel,
+                      {.name = "CloseChooserButton", .label = "X", .anchor = UiParts::kTopRight,
+                       .size = {64.0f, 64.0f}, .offset = {-44.0f, -44.0f}, .tone = ButtonTone::Back,
+                       .onClick = {MenuSceneParts::Call(menu, &MenuPage::CloseAnimalTypePopup)}});
   return chooser;
 }

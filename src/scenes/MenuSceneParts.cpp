@@ -16,31 +16,38 @@ SceneObject& MenuSceneParts::Page(Engine& engine, SceneObject& canvas, const std
 
 SceneObject& MenuSceneParts::OpaquePage(Engine& engine, SceneObject& canvas, const std::string& name) {
   SceneObject& page = Page(engine, canvas, name);
-  UiParts::Paint(page, kPageBackground, true);
+  UiParts::Paint(page, UiStyle::kPageBackground, true);
   return page;
-}
-
-Button& MenuSceneParts::MakeButton(Engine& engine, SceneObject& parent, const std::string& name,
-                                   const std::string& label, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset,
-                                   const glm::vec4& colour, std::vector<std::function<void()>> onClick) {
-  return UiParts::MakeButton(engine, parent, name, label, anchor, size, offset, colour, std::move(onClick));
 }
 
 Button& MenuSceneParts::BackButton(Engine& engine, SceneObject& page, const std::string& name,
                                    std::function<void()> onClick) {
-  const glm::vec2 offset{kCornerMargin.x + kCornerButton.x / 2.0f, -kCornerMargin.y - kCornerButton.y / 2.0f};
-  return MakeButton(engine, page, name, "Back", UiParts::kTopLeft, kCornerButton, offset, kBack, {std::move(onClick)});
+  return UiParts::MakeButton(
+      engine, page,
+      {.name = name,
+       .label = "Back",
+       .anchor = UiParts::kTopLeft,
+       .size = kCornerButton,
+       .offset = {kCornerMargin.x + kCornerButton.x / 2.0f, -kCornerMargin.y - kCornerButton.y / 2.0f},
+       .tone = ButtonTone::Back,
+       .onClick = {std::move(onClick)}});
 }
 
 Text& MenuSceneParts::Title(Engine& engine, SceneObject& page, const std::string& name, const std::string& title) {
-  return UiParts::Label(engine, page, name, title, 52, UiParts::kTop, {720.0f, 80.0f}, {0.0f, -60.0f}, kGold);
+  return UiParts::Label(engine, page,
+                        {.name = name, .text = title, .role = TextRole::Title, .anchor = UiParts::kTop,
+                         .size = {720.0f, 80.0f}, .offset = {0.0f, -60.0f}, .colour = UiStyle::kGold});
 }
 
 Text& MenuSceneParts::CoinDisplay(Engine& engine, SceneObject& page, const std::string& name) {
   const glm::vec2 size{240.0f, 64.0f};
-  SceneObject& panel = UiParts::Rect(engine, page, name + "Panel", UiParts::kTopRight, size,
-                                     {-kCornerMargin.x - size.x / 2.0f, -kCornerMargin.y - size.y / 2.0f});
-  UiParts::Paint(panel, kPanel, false);
-  UiParts::Label(engine, panel, name + "Caption", "Coins", 26, {0.0f, 0.5f}, {100.0f, 50.0f}, {60.0f, 0.0f});
-  return UiParts::Label(engine, panel, name, "0", 30, {1.0f, 0.5f}, {130.0f, 50.0f}, {-70.0f, 0.0f}, kGold);
+  SceneObject& panel =
+      UiParts::Rect(engine, page, name + "Panel",
+                    {.anchor = UiParts::kTopRight, .size = size,
+                     .offset = {-kCornerMargin.x - size.x / 2.0f, -kCornerMargin.y - size.y / 2.0f}});
+  UiParts::Paint(panel, UiStyle::kPanel, false);
+  UiParts::Label(engine, panel, {.name = name + "Caption", .text = "Coins", .role = TextRole::Caption,
+                                 .anchor = UiParts::kLeft, .size = {100.0f, 50.0f}, .offset = {60.0f, 0.0f}});
+  return UiParts::Label(engine, panel, {.name = name, .text = "0", .anchor = UiParts::kRight, .size = {130.0f, 50.0f},
+                                        .offset = {-70.0f, 0.0f}, .colour = UiStyle::kGold});
 }

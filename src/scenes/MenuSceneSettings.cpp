@@ -51,14 +51,16 @@ void MenuSceneSettings::BuildSiblingGames(Engine& engine, SceneObject& page, Com
   // Named by the build's settings, which the mediator carries; without them there is nothing to show.
   const AdScript* ads = AdScript::_instance.Get();
   if (!ads || ads->siblingGameOneName.empty() || ads->siblingGameTwoName.empty()) return;
-  UiParts::Label(engine, page, "SiblingGamesCaption", "More From Us", 30, UiParts::kCentre, {400.0f, 44.0f},
-                 {0.0f, -242.0f});
-  MenuSceneParts::MakeButton(engine, page, "SiblingGameOneButton", ads->siblingGameOneName, UiParts::kCentre,
-                             {300.0f, 70.0f}, {-170.0f, -302.0f}, MenuSceneParts::kPlain,
-                             {MenuSceneParts::Call(common, &CommonClickEvents::SiblingGameOne)});
-  MenuSceneParts::MakeButton(engine, page, "SiblingGameTwoButton", ads->siblingGameTwoName, UiParts::kCentre,
-                             {300.0f, 70.0f}, {170.0f, -302.0f}, MenuSceneParts::kPlain,
-                             {MenuSceneParts::Call(common, &CommonClickEvents::SiblingGameTwo)});
+  UiParts::Label(engine, page, {.name = "SiblingGamesCaption", .text = "More From Us", .size = {400.0f, 44.0f},
+                                .offset = {0.0f, -242.0f}});
+  UiParts::MakeButton(engine, page,
+                      {.name = "SiblingGameOneButton", .label = ads->siblingGameOneName, .size = {300.0f, 70.0f},
+                       .offset = {-170.0f, -302.0f},
+                       .onClick = {MenuSceneParts::Call(common, &CommonClickEvents::SiblingGameOne)}});
+  UiParts::MakeButton(engine, page,
+                      {.name = "SiblingGameTwoButton", .label = ads->siblingGameTwoName, .size = {300.0f, 70.0f},
+                       .offset = {170.0f, -302.0f},
+                       .onClick = {MenuSceneParts::Call(common, &CommonClickEvents::SiblingGameTwo)}});
 }
 
 SceneObject& MenuSceneSettings::Build(Engine& engine, SceneObject& canvas, PageHandler& pages,
@@ -72,14 +74,16 @@ SceneObject& MenuSceneSettings::Build(Engine& engine, SceneObject& canvas, PageH
   MenuSceneParts::BackButton(engine, page, "SettingsBackButton", MenuSceneParts::Call(pages, &PageHandler::Open_Menu));
   settings->coinsText = &MenuSceneParts::CoinDisplay(engine, page, "SettingsCoinsText");
 
-  UiParts::Label(engine, page, "SoundCaption", "Sound", 36, UiParts::kCentre, {300.0f, 60.0f}, {0.0f, 130.0f});
-  Button& sound = MenuSceneParts::MakeButton(engine, page, "SoundButton", "", UiParts::kCentre, {140.0f, 140.0f},
-                                             {0.0f, 20.0f}, glm::vec4(1.0f),
-                                             {MenuSceneParts::Call(*settings, &SettingsHCT::CheckSound)});
+  UiParts::Label(engine, page, {.name = "SoundCaption", .text = "Sound", .role = TextRole::Lead,
+                                .size = {300.0f, 60.0f}, .offset = {0.0f, 130.0f}});
+  Button& sound = UiParts::MakeButton(engine, page,
+                                      {.name = "SoundButton", .size = {140.0f, 140.0f}, .offset = {0.0f, 20.0f},
+                                       .tone = ButtonTone::Picture,
+                                       .onClick = {MenuSceneParts::Call(*settings, &SettingsHCT::CheckSound)}});
   settings->soundBtn = sound.Object().GetComponent<Image>();
-  Button& rate = MenuSceneParts::MakeButton(engine, page, "SettingsRateButton", "Rate Us", UiParts::kCentre,
-                                            {300.0f, 80.0f}, {0.0f, -160.0f}, MenuSceneParts::kPlain,
-                                            {MenuSceneParts::Call(common, &CommonClickEvents::Rate)});
+  Button& rate = UiParts::MakeButton(engine, page,
+                                     {.name = "SettingsRateButton", .label = "Rate Us", .offset = {0.0f, -160.0f},
+                                      .onClick = {MenuSceneParts::Call(common, &CommonClickEvents::Rate)}});
   rate.Object().AddComponent<CheckRateButton>();
   settings->rateBtn = &rate;
   BuildSiblingGames(engine, page, common);

@@ -30,27 +30,35 @@ void MenuSceneShowroom::Build(Engine& engine, SceneObject& page, AnimalShowroom&
   MenuSceneParts::Title(engine, page, "ShowroomTitle", title);
   MenuSceneParts::BackButton(engine, page, "ShowroomBackButton", MenuSceneParts::Call(pages, &PageHandler::Open_Menu));
   showroom.totalCoinsText = &MenuSceneParts::CoinDisplay(engine, page, "ShowroomCoinsText");
-  SceneObject& price = UiParts::Rect(engine, page, "PricePanel", UiParts::kBottom, {280.0f, 60.0f}, {0.0f, 180.0f});
-  UiParts::Paint(price, MenuSceneParts::kPanel, false);
-  UiParts::Label(engine, price, "PriceCaption", "Price", 28, {0.0f, 0.5f}, {110.0f, 50.0f}, {65.0f, 0.0f});
-  showroom.priceText = &UiParts::Label(engine, price, "PriceText", "0", 30, {1.0f, 0.5f}, {150.0f, 50.0f},
-                                       {-85.0f, 0.0f}, MenuSceneParts::kGold);
+  SceneObject& price = UiParts::Rect(engine, page, "PricePanel",
+                                     {.anchor = UiParts::kBottom, .size = {280.0f, 60.0f}, .offset = {0.0f, 180.0f}});
+  UiParts::Paint(price, UiStyle::kPanel, false);
+  UiParts::Label(engine, price, {.name = "PriceCaption", .text = "Price", .role = TextRole::Caption,
+                                 .anchor = UiParts::kLeft, .size = {110.0f, 50.0f}, .offset = {65.0f, 0.0f}});
+  showroom.priceText = &UiParts::Label(engine, price, {.name = "PriceText", .text = "0", .anchor = UiParts::kRight,
+                                                       .size = {150.0f, 50.0f}, .offset = {-85.0f, 0.0f},
+                                                       .colour = UiStyle::kGold});
   BuildButtons(engine, page, showroom);
 }
 
 void MenuSceneShowroom::BuildButtons(Engine& engine, SceneObject& page, AnimalShowroom& showroom) {
-  showroom.previousBtn = &MenuSceneParts::MakeButton(engine, page, "PreviousAnimalButton", "<", UiParts::kCentre,
-                                                     kArrow, {-kArrowX, 0.0f}, MenuSceneParts::kPlain,
-                                                     {MenuSceneParts::Call(showroom, &AnimalShowroom::PreviousClick)});
-  showroom.nextBtn = &MenuSceneParts::MakeButton(engine, page, "NextAnimalButton", ">", UiParts::kCentre, kArrow,
-                                                 {kArrowX, 0.0f}, MenuSceneParts::kPlain,
-                                                 {MenuSceneParts::Call(showroom, &AnimalShowroom::NextClick)});
-  showroom.buyBtn = &MenuSceneParts::MakeButton(engine, page, "BuyButton", "Buy", UiParts::kBottom, kChoiceButton,
-                                                kChoiceOffset, MenuSceneParts::kSpend,
-                                                {MenuSceneParts::Call(showroom, &AnimalShowroom::BuyClick)});
-  showroom.selectBtn = &MenuSceneParts::MakeButton(engine, page, "SelectButton", "Select", UiParts::kBottom,
-                                                   kChoiceButton, kChoiceOffset, MenuSceneParts::kGo,
-                                                   {MenuSceneParts::Call(showroom, &AnimalShowroom::SelectClick)});
+  showroom.previousBtn = &UiParts::MakeButton(
+      engine, page,
+      {.name = "PreviousAnimalButton", .label = "<", .size = kArrow, .offset = {-kArrowX, 0.0f},
+       .onClick = {MenuSceneParts::Call(showroom, &AnimalShowroom::PreviousClick)}});
+  showroom.nextBtn = &UiParts::MakeButton(engine, page,
+                                          {.name = "NextAnimalButton", .label = ">", .size = kArrow,
+                                           .offset = {kArrowX, 0.0f},
+                                           .onClick = {MenuSceneParts::Call(showroom, &AnimalShowroom::NextClick)}});
+  showroom.buyBtn = &UiParts::MakeButton(engine, page,
+                                         {.name = "BuyButton", .label = "Buy", .anchor = UiParts::kBottom,
+                                          .size = kChoiceButton, .offset = kChoiceOffset, .tone = ButtonTone::Spend,
+                                          .onClick = {MenuSceneParts::Call(showroom, &AnimalShowroom::BuyClick)}});
+  showroom.selectBtn =
+      &UiParts::MakeButton(engine, page,
+                           {.name = "SelectButton", .label = "Select", .anchor = UiParts::kBottom,
+                            .size = kChoiceButton, .offset = kChoiceOffset, .tone = ButtonTone::Go,
+                            .onClick = {MenuSceneParts::Call(showroom, &AnimalShowroom::SelectClick)}});
 }
 
 SceneObject& MenuSceneShowroom::BuildAnimal(Engine& engine, const AnimalEntry& animal, SceneObject& parent) {

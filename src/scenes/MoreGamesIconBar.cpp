@@ -4,7 +4,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "promo/MoreGamesIcon.h"
-#include "scenes/MenuSceneParts.h"
 #include "scenes/UiParts.h"
 
 #include <string>
@@ -14,24 +13,27 @@ namespace {
 constexpr glm::vec2 kBar{270.0f, 176.0f};
 constexpr glm::vec2 kIcon{112.0f, 112.0f};
 constexpr float kMargin = 24.0f;
-constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
 }  // namespace
 
 MoreGamesIcon& MoreGamesIconBar::Build(Engine& engine, SceneObject& page, const std::string& name) {
   // Wired while inactive, so the bar's creation finds its icons.
-  SceneObject& bar = UiParts::Rect(engine, page, name, kBottomLeft, kBar,
-                                   {kMargin + kBar.x / 2.0f, kMargin + kBar.y / 2.0f}, false);
-  UiParts::Paint(bar, MenuSceneParts::kPanel, false);
+  SceneObject& bar = UiParts::Rect(
+      engine, page, name,
+      {.anchor = UiParts::kBottomLeft, .size = kBar, .offset = {kMargin + kBar.x / 2.0f, kMargin + kBar.y / 2.0f}},
+      false);
+  UiParts::Paint(bar, UiStyle::kPanel, false);
   auto& icons = *bar.AddComponent<MoreGamesIcon>();
-  UiParts::Label(engine, bar, name + "Caption", "More Games", 26, UiParts::kTop, {kBar.x, 36.0f}, {0.0f, -24.0f},
-                 MenuSceneParts::kGold);
+  UiParts::Label(engine, bar, {.name = name + "Caption", .text = "More Games", .role = TextRole::Caption,
+                               .anchor = UiParts::kTop, .size = {kBar.x, 36.0f}, .offset = {0.0f, -24.0f},
+                               .colour = UiStyle::kGold});
   for (const auto& [button, x, image] : {std::tuple{"MoreGamesIcon1", -64.0f, &icons.mgIconImg_1},
                                          std::tuple{"MoreGamesIcon2", 64.0f, &icons.mgIconImg_2}}) {
-    Button& icon = MenuSceneParts::MakeButton(
-        engine, bar, button, "", UiParts::kCentre, kIcon, {x, -20.0f}, glm::vec4(1.0f),
-        {UiParts::ClickSound(), [ref = Ref<MoreGamesIcon>(&icons), name = std::string(button)] {
-           if (MoreGamesIcon* target = ref.Get()) target->OnButtonClick(name);
-         }});
+    Button& icon = UiParts::MakeButton(
+        engine, bar,
+        {.name = button, .size = kIcon, .offset = {x, -20.0f}, .tone = ButtonTone::Picture,
+         .onClick = {UiParts::ClickSound(), [ref = Ref<MoreGamesIcon>(&icons), name = std::string(button)] {
+                       if (MoreGamesIcon* target = ref.Get()) target->OnButtonClick(name);
+                     }}});
     *image = icon.Object().GetComponent<Image>();
   }
   bar.SetActive(true);

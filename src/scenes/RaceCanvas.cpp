@@ -18,7 +18,6 @@
 namespace {
 constexpr glm::vec4 kPlayerColour{0.2f, 0.8f, 0.3f, 1.0f};
 constexpr glm::vec4 kOpponentColour{0.9f, 0.3f, 0.25f, 1.0f};
-constexpr glm::vec4 kButtonColour{0.1f, 0.12f, 0.2f, 0.8f};
 
 // Runs an operation of the race controller of the running race.
 std::function<void()> OnRace(void (GameController::*operation)()) {
@@ -45,21 +44,27 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
 
   built.helpImage = &BuildHelp(engine, canvas);
   // A dim plate under the level number and the progress bars, so they read over a bright sky.
-  UiParts::Paint(UiParts::Rect(engine, canvas, "HudPlate", UiParts::kTopLeft, {900.0f, 88.0f}, {466.0f, -52.0f}),
+  UiParts::Paint(UiParts::Rect(engine, canvas, "HudPlate",
+                               {.anchor = UiParts::kTopLeft, .size = {900.0f, 88.0f}, .offset = {466.0f, -52.0f}}),
                  {0.05f, 0.06f, 0.1f, 0.55f}, false);
-  built.levelNumberText = &UiParts::Label(engine, canvas, "LevelNumberText", "Lvl No  : 1", 30, UiParts::kTopLeft,
-                                          {300.0f, 50.0f}, {170.0f, -40.0f});
+  built.levelNumberText =
+      &UiParts::Label(engine, canvas, {.name = "LevelNumberText", .text = "Lvl No  : 1", .anchor = UiParts::kTopLeft,
+                                       .size = {300.0f, 50.0f}, .offset = {170.0f, -40.0f}});
   built.playerTracker = &RaceProgressBar::Build(engine, canvas, "PlayerProgress", "You",
                                                 RaceProgressBar::Follows::player, kPlayerColour, {0.0f, -35.0f});
   built.opponentTracker = &RaceProgressBar::Build(engine, canvas, "OpponentProgress", "Rival",
                                                   RaceProgressBar::Follows::opponent, kOpponentColour,
                                                   {0.0f, -70.0f});
   // The corner buttons stand far enough in that their press effect stays on the screen.
-  UiParts::MakeButton(engine, canvas, "PauseButton", "II", UiParts::kTopRight, {90.0f, 70.0f}, {-75.0f, -50.0f},
-                      kButtonColour, {UiParts::ClickSound(), OnRace(&GameController::ShowPausePage)});
-  Button& water = UiParts::MakeButton(engine, canvas, "WaterButton", "Water on", UiParts::kTopRight, {150.0f, 56.0f},
-                                      {-105.0f, -130.0f}, kButtonColour,
-                                      {UiParts::ClickSound(), OnRace(&GameController::DisableWater)});
+  UiParts::MakeButton(engine, canvas,
+                      {.name = "PauseButton", .label = "II", .anchor = UiParts::kTopRight, .size = {90.0f, 70.0f},
+                       .offset = {-75.0f, -50.0f}, .tone = ButtonTone::Hud,
+                       .onClick = {UiParts::ClickSound(), OnRace(&GameController::ShowPausePage)}});
+  Button& water = UiParts::MakeButton(
+      engine, canvas,
+      {.name = "WaterButton", .label = "Water on", .anchor = UiParts::kTopRight, .size = {150.0f, 56.0f},
+       .offset = {-105.0f, -130.0f}, .tone = ButtonTone::Hud,
+       .onClick = {UiParts::ClickSound(), OnRace(&GameController::DisableWater)}});
   // The label says what the toggle has left: the water shown or hidden.
   Text* waterLabel = water.Object().FindChild("WaterButtonLabel")->GetComponent<Text>();
   water.onClick.push_back([waterLabel] {
@@ -67,12 +72,13 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
       waterLabel->text = race->isWaterDisable ? "Water off" : "Water on";
   });
 
-  SceneObject& countdown = UiParts::Rect(engine, canvas, "CountDownPanel", UiParts::kCentre, {320.0f, 220.0f},
-                                         {0.0f, 60.0f}, false);
+  SceneObject& countdown =
+      UiParts::Rect(engine, canvas, "CountDownPanel", {.size = {320.0f, 220.0f}, .offset = {0.0f, 60.0f}}, false);
   UiParts::Paint(countdown, {0.0f, 0.0f, 0.0f, 0.45f}, false);
   built.countDownPanel = &countdown;
   built.countDownText =
-      &UiParts::Write(UiParts::Fill(engine, countdown, "CountDownText"), "", 140, {1.0f, 0.9f, 0.2f, 1.0f});
+      &UiParts::Write(UiParts::Fill(engine, countdown, "CountDownText"), "", TextRole::Countdown,
+                      {1.0f, 0.9f, 0.2f, 1.0f});
 
   built.pausePage = &PausePanel::Build(engine, canvas);
   built.resultPage = &ResultPanel::Build(engine, canvas);
@@ -82,8 +88,9 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
 }
 
 SceneObject& RaceCanvas::BuildHelp(Engine& engine, SceneObject& canvas) {
-  SceneObject& help = UiParts::Rect(engine, canvas, "HelpImage", UiParts::kBottom, {760.0f, 110.0f}, {0.0f, 110.0f});
+  SceneObject& help = UiParts::Rect(engine, canvas, "HelpImage",
+                                    {.anchor = UiParts::kBottom, .size = {760.0f, 110.0f}, .offset = {0.0f, 110.0f}});
   UiParts::Paint(help, {0.0f, 0.0f, 0.0f, 0.5f}, false);
-  UiParts::Write(UiParts::Fill(engine, help, "HelpText"), "Hold anywhere to run, let go to stop", 38, glm::vec4(1.0f));
+  UiParts::Write(UiParts::Fill(engine, help, "HelpText"), "Hold anywhere to run, let go to stop", TextRole::Lead);
   return help;
 }

@@ -15,10 +15,12 @@ constexpr glm::vec4 kTrough{0.08f, 0.08f, 0.1f, 0.6f};
 RaceTracker& RaceProgressBar::Build(Engine& engine, SceneObject& parent, const std::string& name,
                                     const std::string& caption, Follows follows, const glm::vec4& colour,
                                     glm::vec2 offset) {
-  UiParts::Label(engine, parent, name + "Caption", caption, 22, UiParts::kTop, kCaptionSize,
-                 offset - glm::vec2(0.5f * (kBarSize.x + kCaptionSize.x), 0.0f), colour);
+  UiParts::Label(engine, parent,
+                 {.name = name + "Caption", .text = caption, .role = TextRole::Small, .anchor = UiParts::kTop,
+                  .size = kCaptionSize, .offset = offset - glm::vec2(0.5f * (kBarSize.x + kCaptionSize.x), 0.0f),
+                  .colour = colour});
 
-  SceneObject& bar = UiParts::Rect(engine, parent, name, UiParts::kTop, kBarSize, offset);
+  SceneObject& bar = UiParts::Rect(engine, parent, name, {.anchor = UiParts::kTop, .size = kBarSize, .offset = offset});
   UiParts::Paint(bar, kTrough, false);
   SceneObject& fill = UiParts::Fill(engine, bar, name + "Fill");
   auto* fillRect = fill.AddComponent<RectTransform>();

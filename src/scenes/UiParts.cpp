@@ -9,17 +9,10 @@
 #include "platform/ui/Text.h"
 #include "race/SoundManager.h"
 
-#include <algorithm>
-
-namespace {
-constexpr float kLabelHeightShare = 0.45f;
-constexpr int kLargestLabel = 40;
-}  // namespace
-
-SceneObject& UiParts::Rect(Engine& engine, SceneObject& parent, const std::string& name, glm::vec2 anchor,
-                           glm::vec2 size, glm::vec2 offset, bool active) {
+SceneObject& UiParts::Rect(Engine& engine, SceneObject& parent, const std::string& name, const Place& place,
+                           bool active) {
   SceneObject& object = *engine.CreateObject(name, &parent, active);
-  object.AddComponent<RectTransform>()->Place(anchor, size, offset);
+  object.AddComponent<RectTransform>()->Place(place.anchor, place.size, place.offset);
   return object;
 }
 
@@ -34,7 +27,8 @@ Image& UiParts::Paint(SceneObject& object, const glm::vec4& colour, bool takesPr
   return *image;
 }
 
-Text& UiParts::Write(SceneObject& object, const std::string& text, int fontSize, const glm::vec4& colour) {
+namespace {
+Text& WriteSized(SceneObject& object, const std::string& text, int fontSize, const glm::vec4& colour) {
   auto* label = object.AddComponent<Text>();
   label->text = text;
   label->fontSize = fontSize;
@@ -42,25 +36,26 @@ Text& UiParts::Write(SceneObject& object, const std::string& text, int fontSize,
   label->raycastTarget = false;
   return *label;
 }
+}  // namespace
 
-Text& UiParts::Label(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text,
-                     int fontSize, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset, const glm::vec4& colour) {
-  return Write(Rect(engine, parent, name, anchor, size, offset), text, fontSize, colour);
+Text& UiParts::Write(SceneObject& object, const std::string& text, TextRole role, const glm::vec4& colour) {
+  return WriteSized(object, text, UiStyle::FontSize(role), colour);
 }
 
-int UiParts::LabelSize(glm::vec2 buttonSize) {
-  return std::min(static_cast<int>(buttonSize.y * kLabelHeightShare), kLargestLabel);
+Text& UiParts::Label(Engine& engine, SceneObject& parent, const LabelSpec& spec) {
+  return Write(Rect(engine, parent, spec.name, {.anchor = spec.anchor, .size = spec.size, .offset = spec.offset}),
+               spec.text, spec.role, spec.colour);
 }
 
 SceneObject& UiParts::LoadingOverlay(Engine& engine, SceneObject& parent, const std::string& name) {
   SceneObject& overlay = Fill(engine, parent, name, false);
   Paint(overlay, {0.05f, 0.06f, 0.1f, 1.0f}, true);
   auto* animation = overlay.AddComponent<LoadingAnimation>();
-  SceneObject& spinner = Rect(engine, overlay, name + "Spinner", kCentre, {90.0f, 90.0f}, {0.0f, 40.0f});
-  Paint(spinner, {1.0f, 0.78f, 0.15f, 1.0f}, false);
+  SceneObject& spinner = Rect(engine, overlay, name + "Spinner", {.size = {90.0f, 90.0f}, .offset = {0.0f, 40.0f}});
+  Paint(spinner, UiStyle::kGold, false);
   animation->rotator = &spinner;
-  animation->LoadingText = &Label(engine, overlay, name + "Text", "Loading", 44, kCentre, {400.0f, 64.0f},
-                                  {0.0f, -60.0f});
+  animation->LoadingText = &Label(engine, overlay, {.name = name + "Text", .text = "Loading", .role = TextRole::Heading,
+                                                    .size = {400.0f, 64.0f}, .offset = {0.0f, -60.0f}});
   return overlay;
 }
 
@@ -70,15 +65,15 @@ std::function<void()> UiParts::ClickSound() {
   };
 }
 
-Button& UiParts::MakeButton(Engine& engine, SceneObject& parent, const std::string& name, const std::string& label,
-                            glm::vec2 anchor, glm::vec2 size, glm::vec2 offset, const glm::vec4& colour,
-                            std::vector<std::function<void()>> onClick) {
-  SceneObject& object = Rect(engine, parent, name, anchor, size, offset);
-  Image& face = Paint(object, colour, true);
+Button& UiParts::MakeButton(Engine& engine, SceneObject& parent, ButtonSpec spec) {
+  SceneObject& object =
+      Rect(engine, parent, spec.name, {.anchor = spec.anchor, .size = spec.size, .offset = spec.offset});
+  Image& face = Paint(object, UiStyle::ButtonColour(spec.tone), true);
   auto* button = object.AddComponent<Button>();
   button->targetGraphic = &face;
-  button->onClick = std::move(onClick);
+  button->onClick = std::move(spec.onClick);
   object.AddComponent<ButtonClickEffect>();
-  Write(Fill(engine, object, name + "Label"), label, LabelSize(size), glm::vec4(1.0f));
+  WriteSized(Fill(engine, object, spec.name + "Label"), spec.label, UiStyle::ButtonLabelSize(spec.size),
+             UiStyle::kWhite);
   return *button;
 }
