@@ -27,10 +27,17 @@ void RaceControl::OnDeactivate() {
 }
 
 void RaceControl::Refresh() {
+  // While game time stands still (the pause page is up) the race does not hear the control; what
+  // holds it when time runs again is compared with what held it before, so a hold made meanwhile
+  // and still down is a new press, and a hold let go meanwhile is a release.
+  if (GetEngine().Time().TimeScale() == 0.0f) return;
   const bool held = !pointers_.empty() || InputQueue::Of(GetEngine()).KeyHeld(InputKey::RaceControl);
-  if (held == held_) return;
-  held_ = held;
   GameController* race = GameController::instance.Get();
+  if (held == held_) {
+    if (held && race) KeepHoldThroughPlacement(*race);
+    return;
+  }
+  held_ = held;
   if (!race) {
     spdlog::warn("RaceControl: no race controller to {}", held ? "move the animal" : "halt the animal");
     return;
@@ -39,4 +46,11 @@ void RaceControl::Refresh() {
     race->MoveAnimal();
   else
     race->StopAnimal();
+}
+
+void RaceControl::KeepHoldThroughPlacement(GameController& race) {
+  // The placement halts the animal by itself during the countdown, whenever its delayed halt lands
+  // among the frames; a hold the player made before that is no release, and still runs the animal
+  // at "GO".
+  if (race.countDowninProgress && race.alreadyMoved && !race.tapped) race.MoveAnimal();
 }

@@ -7,14 +7,18 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
 #include "race/RaceControl.h"
+#include "race/RacePause.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
 namespace {
 
-class RaceControlTest : public RaceControllerFixture {
+// The race built with the canvas, the control and the pause page, not yet started.
+class RaceControlFixture : public RaceControllerFixture {
 protected:
-  // The race is built, the animal placed and the canvas with the control shown.
   void SetUp() override {
     RaceControllerFixture::SetUp();
     BuildRace();
@@ -23,16 +27,28 @@ protected:
     SceneObject* area = engine.CreateObject("RaceControl", canvas);
     area->AddComponent<Image>()->color.a = 0.0f;
     control = area->AddComponent<RaceControl>();
-    StartRace();
-    RunToSecondsAfterBuild(0.6);
-    ASSERT_TRUE(control->IsActiveAndEnabled()) << "expected the control shown 0.5 s into the race";
-    ASSERT_FALSE(game->tapped) << "expected the animal halted after its placement";
+    pausePage = engine.CreateObject("PausePage", canvas, false);
+    pause = pausePage->AddComponent<RacePause>();
   }
 
   void Finger(int id, PointerPhase phase) { InputQueue::Of(engine).PushPointer(phase, id, {640.0f, 300.0f}); }
   void Key(bool down) { InputQueue::Of(engine).PushKey(InputKey::RaceControl, down); }
 
   RaceControl* control = nullptr;
+  SceneObject* pausePage = nullptr;
+  RacePause* pause = nullptr;
+};
+
+class RaceControlTest : public RaceControlFixture {
+protected:
+  // The race is built, the animal placed and the canvas with the control shown.
+  void SetUp() override {
+    RaceControlFixture::SetUp();
+    StartRace();
+    RunToSecondsAfterBuild(0.6);
+    ASSERT_TRUE(control->IsActiveAndEnabled()) << "expected the control shown 0.5 s into the race";
+    ASSERT_FALSE(game->tapped) << "expected the animal halted after its placement";
+  }
 };
 
 TEST_F(RaceControlTest, RunsWhileAnythingHoldsAndHaltsWhenTheLastLetsGo) {
@@ -89,5 +105,63 @@ TEST_F(RaceControlTest, AHiddenControlForgetsItsFingersAndTakesAHeldKeyAsANewPre
   RunFrames(1);
   EXPECT_TRUE(control->Held()) << "expected the held key to press the control shown again";
 }
+
+TEST_F(RaceControlTest, APausedRaceIgnoresTheControlAndTakesAHoldStillDownAtContinueAsAPress) {
+  RunToSecondsAfterBuild(5.0);
+  pausePage->SetActive(true);
+  Key(true);
+  RunFrames(3);
+  EXPECT_FALSE(game->tapped) << "expected the control ignored while the pause page is up";
+  EXPECT_FALSE(control->Held());
+  pause->Continue();
+  RunFrames(1);
+  EXPECT_TRUE(game->tapped) << "expected the key still down at Continue to run the animal";
+  const glm::vec3 running = game->currentAnimal->Position();
+  RunFrames(10);
+  EXPECT_GT(game->currentAnimal->Position().z, running.z + 2.0f) << "expected the animal running after Continue";
+
+  // Running into the pause and let go there: Continue halts it.
+  pausePage->SetActive(true);
+  Key(false);
+  RunFrames(3);
+  EXPECT_TRUE(game->tapped) << "expected a release while paused not to reach the race";
+  pause->Continue();
+  RunFrames(1);
+  EXPECT_FALSE(game->tapped) << "expected the key let go while paused to halt the animal at Continue";
+}
+
+// Frames of uneven length, as a first launch that compiles its shaders has them: wherever the
+// placement's own halt lands among them, a hold made before it and kept runs the animal at "GO".
+struct UnevenStart {
+  const char* what;
+  std::vector<double> before;  // frame lengths before the press, seconds
+  std::vector<double> after;   // frame lengths after it, then steady frames
+
+  friend void PrintTo(const UnevenStart& start, std::ostream* out) { *out << start.what; }
+};
+
+class HoldFromTheStart : public RaceControlFixture, public ::testing::WithParamInterface<UnevenStart> {};
+
+TEST_P(HoldFromTheStart, RunsTheAnimalAtGo) {
+  StartRace();
+  for (const double seconds : GetParam().before) engine.RunFrame(SecondsToTicks(seconds));
+  Key(true);
+  for (const double seconds : GetParam().after) engine.RunFrame(SecondsToTicks(seconds));
+  RunToSecondsAfterBuild(4.4);
+  ASSERT_TRUE(game->countDowninProgress) << "expected the countdown still running at 4.4 s";
+  const glm::vec3 standing = game->currentAnimal->Position();
+  RunToSecondsAfterBuild(5.0);
+  EXPECT_TRUE(game->tapped) << "expected the hold to run the animal after GO (" << GetParam().what << ")";
+  EXPECT_GT(game->currentAnimal->Position().z, standing.z + 5.0f)
+      << "expected the animal running half a second after GO (" << GetParam().what << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RaceControlTest, HoldFromTheStart,
+    ::testing::Values(UnevenStart{"a slow first frame, the press landing with the placement's halt", {0.35}, {0.1, 0.2}},
+                      UnevenStart{"a press before the placement", {}, {0.05, 0.3, 0.2}},
+                      UnevenStart{"steady frames, the press between the placement's move and halt", {0.1, 0.1}, {}},
+                      UnevenStart{"a stutter of long and short frames", {0.5}, {0.01, 0.7, 0.02, 1.1}},
+                      UnevenStart{"a press during the countdown", {0.6, 0.4}, {}}));
 
 }  // namespace
