@@ -70,7 +70,7 @@ void CameraFollow::FollowThirdPerson(float dt) {
   tiltAngle = damping::Lerp(0.0f, maximumTilt * side, std::abs(velocity.x) / kFullTiltSpeed);
 
   const float wantedHeading = car.EulerAngles().y;
-  const float wantedHeight = car.Position().y + TPSHeight;
+  const float wantedHeight = std::max(car.Position().y + TPSHeight, lowestHeight);
   const float heading = LerpAngle(rig.EulerAngles().y, wantedHeading, TPSRotationDamping * dt);
   const float height = damping::Lerp(rig.Position().y, wantedHeight, TPSHeightDamping * dt);
 

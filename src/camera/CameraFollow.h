@@ -8,6 +8,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <limits>
+
 class RigidBody;
 class SceneObject;
 
@@ -28,6 +30,9 @@ public:
   float TPSHeightDamping = 5.0f;
   float TPSRotationDamping = 3.0f;
   float maximumTilt = 15.0f;
+  // The rig never sinks below this height: an animal that drops off the track is looked down on from
+  // above it. The scene sets it from the track's height.
+  float lowestHeight = -std::numeric_limits<float>::infinity();
   float tiltAngle = 0.0f;
   glm::vec3 collisionPos{0.0f};
   // All four components 0: it becomes the identity at the first late frame with time passing.

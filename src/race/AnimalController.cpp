@@ -18,6 +18,7 @@
 #include "race/Obstacles.h"
 #include "race/SavePoint.h"
 #include "race/SoundManager.h"
+#include "race/WaterRest.h"
 #include "race/splineMove.h"
 
 #include <spdlog/spdlog.h>
@@ -74,6 +75,8 @@ void AnimalController::SetAnimalPlacement() {
 }
 
 void AnimalController::OnPhysicsStep() {
+  if (RigidBody* body = rgBody.Get(); animalDead && body && body->useGravity)
+    WaterRest::Settle(Object(), *body, restHeight_);
   Camera* cam = mainCam.Get();
   if (!cam) return;
   const float step = static_cast<float>(incrementFOV * Time().FixedDeltaTime());
@@ -115,8 +118,14 @@ void AnimalController::OnTriggerEntered(const TriggerEvent& event) {
   }
 }
 
+void AnimalController::GoDown() {
+  const GameController* game = GameController::instance.Get();
+  restHeight_ = WaterRest::RestHeight(game ? game->water.Get() : nullptr, Object().Position().y);
+}
+
 void AnimalController::FallAnimalFromAir() {
   animalDead = true;
+  GoDown();
   if (auto* body = rgBody.Get()) body->useGravity = true;
   if (auto* game = GameController::instance.Get()) {
     game->isLevelFail = true;
@@ -140,6 +149,7 @@ void AnimalController::OnContactBegin(const ContactEvent& event) {
   else
     spdlog::debug("'{}' crashed: no animation player for the dead clip", Object().name);
   animalDead = true;
+  GoDown();
   if (auto* opponent = AiController::instance.Get()) opponent->StopAnimal();
   AnimalCrash::Release(rgBody.Get());
   hitPos = event.contacts.front().point;

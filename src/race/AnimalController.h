@@ -59,4 +59,9 @@ public:
   void OnPhysicsStep() override;
   void OnTriggerEntered(const TriggerEvent& event) override;
   void OnContactBegin(const ContactEvent& event) override;
+
+private:
+  // From a fall or a crash on: the height the body will rest at if it drops off the track.
+  void GoDown();
+  float restHeight_ = 0.0f;
 };

@@ -52,7 +52,10 @@ SceneObject& RaceCameraRig::Build(Engine& engine) {
   // Built at the origin facing +Z, so the rig's axes are the world's while the anchors are posed.
   SceneObject& rig = *engine.CreateObject("CameraRig");
   SceneObject& pivot = *engine.CreateObject("Pivot", &rig);
-  rig.AddComponent<CameraFollow>()->pivot = &pivot;
+  auto* follow = rig.AddComponent<CameraFollow>();
+  follow->pivot = &pivot;
+  // The track's surface is at height 0.
+  follow->lowestHeight = follow->TPSHeight;
 
   SceneObject& cameraObject = *engine.CreateObject("Main Camera", &pivot);
   cameraObject.tag = "MainCamera";

@@ -7,9 +7,11 @@
 #include "menu/ResultPage.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "race/AnimalController.h"
 #include "race/CheckPointsHandler.h"
+#include "race/WaterRest.h"
 #include "scenes/LevelProbe.h"
 #include "scenes/TrackLayout.h"
 
@@ -160,6 +162,34 @@ TEST_F(InGamePlayThroughTest, LettingGoOverTheLevelsOneGapStillDropsTheAnimal) {
             0)
       << failure;
   EXPECT_LT(GameController::instance->currentAnimal->Position().y, -1.0f) << "expected the animal falling";
+
+  // The fall ends under the water, and the camera keeps looking down on it from above the track.
+  const float water = GameController::instance->water->Position().y;
+  ASSERT_EQ(Run("wait 5\n"), 0) << failure;
+  const float resting = GameController::instance->currentAnimal->Position().y;
+  EXPECT_NEAR(resting, water - WaterRest::kDepth, 0.01f) << "expected the animal at rest under the water";
+  ASSERT_EQ(Run("wait 1\n"), 0) << failure;
+  EXPECT_EQ(GameController::instance->currentAnimal->Position().y, resting) << "expected the animal still";
+  const Camera* camera = Camera::Main(engine);
+  ASSERT_TRUE(camera);
+  EXPECT_GT(camera->Object().Position().y, 1.0f) << "expected the camera above the track";
+}
+
+TEST_F(InGamePlayThroughTest, ThePausedRaceIgnoresTheControlUntilContinue) {
+  OpenRace(AnimalType::forestAnimals, 1, 1);
+  ASSERT_EQ(Run("wait 5\n"
+                "click PauseButton\n"
+                "hold\n"
+                "frames 5\n"
+                "expect /timeScale 0\n"
+                "expect /race/tapped false\n"
+                "expect /race/held false\n"
+                "click ContinueButton\n"
+                "frames 2\n"
+                "expect /race/tapped true\n"
+                "expect /race/held true\n"),
+            0)
+      << failure;
 }
 
 TEST_F(InGamePlayThroughTest, AGrantedResumePutsTheAnimalBackAtItsSavePoint) {
