@@ -3,6 +3,7 @@
 #include "platform/audio/Synth.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,8 +14,11 @@
 namespace {
 // A pause between syllables lasts this share of a syllable.
 constexpr double kPauseShare = 0.25;
-// Below this the call would clip where the tone, its octave and the noise add up.
-constexpr float kLoudness = 0.7f;
+// The loudest the voice and the breath together reach: under full scale.
+constexpr float kLoudness = 0.8f;
+// The lowest pitch a phone's speaker plays well, and how many harmonics from there voice a call.
+constexpr double kSpeakerLow = 300.0;
+constexpr int kOvertones = 3;
 }  // namespace
 
 AudioClipPtr AnimalCallSynth::Make(const AnimalEntry& animal) {
@@ -45,12 +49,21 @@ AudioClip AnimalCallSynth::Synthesise(const AnimalEntry::Call& call) {
 
 AudioClip AnimalCallSynth::Syllable(const AnimalEntry::Call& call, double seconds, std::uint32_t seed) {
   const double from = call.pitch, to = call.pitch + call.sweep;
-  const float tone = kLoudness * (1.0f - call.noise);
-  AudioClip voice = Synth::Chirp(from, to, seconds, call.wave, tone);
-  voice = Synth::Mix(voice, Synth::Chirp(2.0 * from, 2.0 * to, seconds, Waveform::Sine, 0.3f * tone));
-  // Breath sits around the voice: a low-passed hiss reaching a few times above the pitch.
-  const AudioClip breath = Synth::LowPass(Synth::Noise(seconds, 1.0f, seed), std::max(800.0, 3.0 * from));
-  voice = Synth::Mix(voice, Synth::Gain(breath, kLoudness * call.noise));
+  // A phone's small speaker plays little below kSpeakerLow: a call pitched lower is voiced through
+  // its overtones from there up, which the ear still hears at the call's own pitch.
+  const double lowest = std::max(1.0, std::min(from, to));
+  const int first = std::max(1, static_cast<int>(std::ceil(kSpeakerLow / lowest)));
+  AudioClip voice = Synth::Silence(seconds);
+  for (int harmonic = first; harmonic < first + kOvertones; ++harmonic) {
+    const float level = 1.0f / static_cast<float>(harmonic - first + 1);
+    const Waveform wave = harmonic == 1 ? call.wave : Waveform::Sine;
+    voice = Synth::Mix(voice, Synth::Chirp(harmonic * from, harmonic * to, seconds, wave, 0.3f * level));
+  }
+  voice = Synth::Normalize(Synth::HighPass(voice, kSpeakerLow), kLoudness * (1.0f - call.noise));
+  // Breath sits around the voice: a hiss reaching a few times above the pitch.
+  const AudioClip breath = Synth::HighPass(
+      Synth::LowPass(Synth::Noise(seconds, 1.0f, seed), std::max(1200.0, 3.0 * from)), kSpeakerLow);
+  voice = Synth::Mix(voice, Synth::Normalize(breath, kLoudness * call.noise));
   const Adsr envelope{std::min(0.04, 0.2 * seconds), 0.2 * seconds, 0.7f, 0.3 * seconds};
   return Synth::Envelope(voice, envelope);
 }

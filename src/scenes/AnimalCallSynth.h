@@ -1,7 +1,8 @@
 #pragma once
 // An animal's call made from its recipe: `repeats` syllables, each a tone sliding from the pitch by
-// the sweep with a softer octave above it and low-passed breath noise mixed in, shaped by an envelope,
-// with short pauses between the syllables. The whole call lasts the recipe's length.
+// the sweep with softer harmonics above it and breath noise mixed in, shaped by an envelope, with
+// short pauses between the syllables. The whole call lasts the recipe's length. A call pitched below
+// what a phone's speaker plays is voiced through its harmonics above that.
 #include "platform/audio/AudioClip.h"
 #include "scenes/AnimalEntry.h"
 

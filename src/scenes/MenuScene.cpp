@@ -16,6 +16,7 @@
 #include "scenes/MenuSceneSettings.h"
 #include "scenes/MenuSceneShowroom.h"
 #include "scenes/MenuSceneStage.h"
+#include "scenes/MusicClips.h"
 #include "scenes/RaceSoundClips.h"
 
 #include <spdlog/spdlog.h>
@@ -78,5 +79,13 @@ void MenuScene::BuildSound(Engine& engine) {
   sounds->audioSrc = oneShots;
   sounds->buttonClip = RaceSoundClips::ButtonClick();
   sounds->rotatorClip = RaceSoundClips::RotatorWhoosh();
+  // The menus' music plays from the scene's start for as long as it lasts; the settings' sound switch
+  // silences it with everything else.
+  SceneObject& music = *engine.CreateObject("MenuMusic", &object);
+  auto* loop = music.AddComponent<AudioSource>();
+  loop->clip = MusicClips::MenuLoop();
+  loop->loop = true;
+  loop->volume = 0.5f;
+  sounds->menuClip = loop->clip;
   object.SetActive(true);
 }

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/object/Engine.h"
 #include "race/SoundManager.h"
+#include "scenes/MusicClips.h"
 #include "scenes/RaceSoundClips.h"
 
 namespace {
@@ -22,7 +23,7 @@ RaceSound::Built RaceSound::Build(Engine& engine) {
 
   SceneObject& playArea = *engine.CreateObject("PlayArea", &root);
   auto* background = playArea.AddComponent<AudioSource>();
-  background->clip = RaceSoundClips::PlayAreaLoop();
+  background->clip = MusicClips::RaceLoop();
   background->loop = true;
   background->volume = 0.5f;
   sounds->playAreaScr = background;

@@ -1,6 +1,7 @@
 #include "scenes/RaceSoundClips.h"
 
 #include "platform/audio/Synth.h"
+#include "scenes/MadeOnce.h"
 
 #include <initializer_list>
 #include <memory>
@@ -10,8 +11,11 @@
 namespace {
 // Notes of the tunes, in hertz.
 constexpr double C4 = 261.63, E4 = 329.63, G4 = 392.00, C5 = 523.25, E5 = 659.25, G5 = 783.99;
-constexpr double A3 = 220.00, Eb4 = 311.13, D4 = 293.66, B3 = 246.94;
-constexpr double C2 = 65.41, G2 = 98.00, A2 = 110.00, F2 = 87.31;
+constexpr double A4 = 440.00, Eb5 = 622.25, D5 = 587.33, B4 = 493.88;
+// A phone's small speaker plays little below this: every effect keeps most of its sound above it.
+constexpr double kSpeakerLow = 300.0;
+// Each effect's loudest sample, below full scale so that none clips.
+constexpr float kPeak = 0.8f;
 
 // A short plucked note: quick attack, no sustain to speak of.
 constexpr Adsr kPluck{0.005, 0.08, 0.3f, 0.05};
@@ -36,15 +40,21 @@ AudioClip MakeRotatorWhoosh() {
 }
 
 AudioClip MakeCrash() {
-  const AudioClip bang = Synth::Envelope(Synth::LowPass(Synth::Noise(0.6, 1.0f, 3), 2500.0), kHit);
-  const AudioClip thud = Synth::Envelope(Synth::Chirp(140.0, 40.0, 0.5, Waveform::Sine, 0.9f), kHit);
-  return Synth::Gain(Synth::Mix(bang, thud), 0.8f);
+  // A smack of noise over a falling "bonk", both kept above the speaker's low end.
+  const AudioClip bang =
+      Synth::Envelope(Synth::HighPass(Synth::LowPass(Synth::Noise(0.6, 1.0f, 3), 3500.0), 500.0), kHit);
+  const AudioClip bonk = Synth::Envelope(Synth::Chirp(620.0, 240.0, 0.45, Waveform::Square, 0.5f), kHit);
+  return Synth::Normalize(Synth::HighPass(Synth::Mix(Synth::Gain(bang, 0.6f), Synth::Gain(bonk, 0.4f)), kSpeakerLow),
+                          kPeak);
 }
 
 AudioClip MakeSecondCrash() {
-  // The animal landing: duller and lower than the hit.
-  const AudioClip thump = Synth::Envelope(Synth::LowPass(Synth::Noise(0.4, 1.0f, 5), 600.0), kHit);
-  return Synth::Mix(thump, Synth::Envelope(Synth::Chirp(90.0, 35.0, 0.4, Waveform::Sine, 0.8f), kHit));
+  // The animal landing: duller and shorter than the hit, a thump in the speaker's low middle.
+  const AudioClip thump =
+      Synth::Envelope(Synth::HighPass(Synth::LowPass(Synth::Noise(0.4, 1.0f, 5), 1500.0), 350.0), kHit);
+  const AudioClip knock = Synth::Envelope(Synth::Chirp(420.0, 300.0, 0.3, Waveform::Triangle, 0.5f), kHit);
+  return Synth::Normalize(Synth::HighPass(Synth::Mix(Synth::Gain(thump, 0.6f), Synth::Gain(knock, 0.4f)), kSpeakerLow),
+                          kPeak);
 }
 
 AudioClip MakeFinishLine() {
@@ -63,53 +73,25 @@ AudioClip MakeWin() {
 }
 
 AudioClip MakeFail() {
-  // A falling minor line, ending low and long.
-  AudioClip line = Tune({G4, Eb4, D4}, 0.22, Waveform::Triangle, 0.45f);
+  // A falling minor line, ending on a long sliding note.
+  AudioClip line = Tune({G5, Eb5, D5}, 0.22, Waveform::Triangle, 0.45f);
   AudioClip end =
-      Synth::Envelope(Synth::Chirp(B3, A3 * 0.9, 0.7, Waveform::Triangle, 0.45f), {0.01, 0.2, 0.6f, 0.4});
+      Synth::Envelope(Synth::Chirp(B4, A4 * 0.9, 0.7, Waveform::Triangle, 0.45f), {0.01, 0.2, 0.6f, 0.4});
   return Synth::Concat({std::move(line), std::move(end)});
-}
-
-AudioClip MakePlayAreaLoop() {
-  // Two bars of four beats at 120 beats a minute; each beat a bass note and a kick, with a hi-hat
-  // between beats. Every part ends before its beat does, so the loop joins without a click.
-  constexpr double kBeat = 0.5;
-  const AudioClip kick = Synth::Envelope(Synth::Chirp(110.0, 45.0, 0.18, Waveform::Sine, 0.6f), kHit);
-  const AudioClip hat = Synth::Envelope(Synth::Gain(Synth::Noise(0.05, 1.0f, 13), 0.12f), {0.001, 0.02, 0.1f, 0.02});
-  std::vector<AudioClip> beats;
-  for (double root : {C2, C2, G2, G2, A2, A2, F2, G2}) {
-    AudioClip beat = Synth::Envelope(Synth::Tone(root, kBeat * 0.9, Waveform::Triangle, 0.35f), kPluck);
-    beat = Synth::Mix(beat, kick);
-    beat = Synth::Mix(beat, hat, kBeat / 2.0);
-    AudioClip rest = Synth::Silence(kBeat - beat.Length());
-    beats.push_back(Synth::Concat({std::move(beat), std::move(rest)}));
-  }
-  return Synth::Concat(beats);
-}
-
-// One clip a process, shared by every build of a scene: the recipes never change. Its samples are
-// made when it first plays (a race that is won never plays the crash or the fail tune), and kept as
-// 16-bit samples: the clips live as long as the game, and half their memory is enough.
-template <AudioClip (*Make)()>
-AudioClipPtr Once(const char* name) {
-  static const AudioClipPtr clip = std::make_shared<const AudioClip>(name, [] { return Make().ToInt16(); });
-  return clip;
 }
 
 }  // namespace
 
-AudioClipPtr RaceSoundClips::ButtonClick() { return Once<&MakeButtonClick>("button_click"); }
+AudioClipPtr RaceSoundClips::ButtonClick() { return MadeOnce<&MakeButtonClick>("button_click"); }
 
-AudioClipPtr RaceSoundClips::RotatorWhoosh() { return Once<&MakeRotatorWhoosh>("rotator_whoosh"); }
+AudioClipPtr RaceSoundClips::RotatorWhoosh() { return MadeOnce<&MakeRotatorWhoosh>("rotator_whoosh"); }
 
-AudioClipPtr RaceSoundClips::Crash() { return Once<&MakeCrash>("crash"); }
+AudioClipPtr RaceSoundClips::Crash() { return MadeOnce<&MakeCrash>("crash"); }
 
-AudioClipPtr RaceSoundClips::SecondCrash() { return Once<&MakeSecondCrash>("crash_2"); }
+AudioClipPtr RaceSoundClips::SecondCrash() { return MadeOnce<&MakeSecondCrash>("crash_2"); }
 
-AudioClipPtr RaceSoundClips::FinishLine() { return Once<&MakeFinishLine>("finish_line"); }
+AudioClipPtr RaceSoundClips::FinishLine() { return MadeOnce<&MakeFinishLine>("finish_line"); }
 
-AudioClipPtr RaceSoundClips::Win() { return Once<&MakeWin>("win"); }
+AudioClipPtr RaceSoundClips::Win() { return MadeOnce<&MakeWin>("win"); }
 
-AudioClipPtr RaceSoundClips::Fail() { return Once<&MakeFail>("fail"); }
-
-AudioClipPtr RaceSoundClips::PlayAreaLoop() { return Once<&MakePlayAreaLoop>("play_area_loop"); }
+AudioClipPtr RaceSoundClips::Fail() { return MadeOnce<&MakeFail>("fail"); }

@@ -7,7 +7,7 @@ VoiceId NullAudioDevice::Start(const PlayRequest& request) {
   played_.push_back({request.clip->Name(), request.sourceName, time_.Now(), request.oneShot, request.loop,
                      request.volume * masterVolume_});
   const VoiceId id = nextVoice_++;
-  voices_.emplace(id, Voice{played_.size() - 1, time_.UnscaledNow(), request.clip->Length(), request.loop});
+  voices_.emplace(id, Voice{played_.size() - 1, time_.UnscaledNow(), request.clip->Length(), request.loop, request.volume});
   return id;
 }
 
@@ -21,7 +21,10 @@ bool NullAudioDevice::IsPlaying(VoiceId voice) const {
 std::vector<PlayedSound> NullAudioDevice::Playing() const {
   std::vector<PlayedSound> playing;
   for (const auto& [id, voice] : voices_)
-    if (Sounding(voice)) playing.push_back(played_[voice.record]);
+    if (Sounding(voice)) {
+      playing.push_back(played_[voice.record]);
+      playing.back().volume = voice.sourceVolume * masterVolume_;
+    }
   return playing;
 }
 

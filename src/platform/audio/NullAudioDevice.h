@@ -30,7 +30,8 @@ public:
 
   // Every start, oldest first.
   const std::vector<PlayedSound>& Played() const { return played_; }
-  // The starts still sounding, oldest first.
+  // The starts still sounding, oldest first, each with its volume as heard now (after any change of
+  // the master volume since it started).
   std::vector<PlayedSound> Playing() const;
 
 private:
@@ -39,6 +40,7 @@ private:
     double startedAt;  // unscaled seconds
     double length;
     bool loop;
+    float sourceVolume;
   };
 
   bool Sounding(const Voice& voice) const;

@@ -111,6 +111,29 @@ AudioClip LowPass(const AudioClip& clip, double cutoffFrequency) {
   });
 }
 
+AudioClip HighPass(const AudioClip& clip, double cutoffFrequency) {
+  const double rc = 1.0 / (2.0 * std::numbers::pi * std::max(1.0, cutoffFrequency));
+  const auto keep = static_cast<float>(rc / (rc + 1.0 / kRate));
+  std::vector<float> output(static_cast<std::size_t>(clip.Channels()), 0.0f);
+  std::vector<float> input(static_cast<std::size_t>(clip.Channels()), 0.0f);
+  const Reader sample(clip);
+  return Build(clip.FrameCount(), clip.Channels(), [&](std::size_t frame, int channel) {
+    const auto c = static_cast<std::size_t>(channel);
+    const float in = sample(frame, channel);
+    output[c] = keep * (output[c] + in - input[c]);
+    input[c] = in;
+    return output[c];
+  });
+}
+
+AudioClip Normalize(const AudioClip& clip, float peak) {
+  float loudest = 0.0f;
+  for (std::size_t frame = 0; frame < clip.FrameCount(); ++frame)
+    for (int channel = 0; channel < clip.Channels(); ++channel)
+      loudest = std::max(loudest, std::abs(clip.Sample(frame, channel)));
+  return loudest > 0.0f ? Gain(clip, peak / loudest) : clip;
+}
+
 AudioClip Gain(const AudioClip& clip, float gain) {
   const Reader sample(clip);
   return Build(clip.FrameCount(), clip.Channels(),

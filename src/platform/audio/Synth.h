@@ -29,7 +29,11 @@ AudioClip Noise(double seconds, float amplitude = 1.0f, std::uint32_t seed = 1);
 AudioClip Envelope(const AudioClip& clip, const Adsr& envelope);
 // A one-pole low-pass filter: softens noise into a whoosh or a rumble.
 AudioClip LowPass(const AudioClip& clip, double cutoffFrequency);
+// A one-pole high-pass filter: takes away the rumble a phone's small speaker cannot play anyway.
+AudioClip HighPass(const AudioClip& clip, double cutoffFrequency);
 AudioClip Gain(const AudioClip& clip, float gain);
+// Scaled so that its loudest sample reaches `peak` (a silent clip stays silent).
+AudioClip Normalize(const AudioClip& clip, float peak);
 // `over` laid on `under` starting `offsetSeconds` in; as long as the longer reach of the two. A mono
 // clip mixed with a stereo one sounds on both channels. Sums beyond [-1, 1] are clipped.
 AudioClip Mix(const AudioClip& under, const AudioClip& over, double offsetSeconds = 0.0);

@@ -8,6 +8,8 @@ namespace {
 
 // The mix is summed in floats a block at a time, so no voice count can overflow it before clipping.
 constexpr std::size_t kBlock = 256;
+// The limiter lets go of its gain reduction over about a tenth of a second at 44100 Hz.
+const float kRelease = std::exp(-1.0f / (0.1f * 44100.0f));
 
 }  // namespace
 
@@ -51,7 +53,15 @@ void VoiceMixer::Mix(std::span<std::int16_t> out) {
     for (Voice& voice : voices_)
       if (MixInto(voice, block, voice.volume * master_)) voices_[kept++] = voice;
     voices_.resize(kept);
-    for (std::size_t i = 0; i < block.size(); ++i)
-      out[start + i] = static_cast<std::int16_t>(std::clamp(std::lround(block[i]), -32768L, 32767L));
+    Limit(block, out.subspan(start, block.size()));
+  }
+}
+
+void VoiceMixer::Limit(std::span<const float> sums, std::span<std::int16_t> out) {
+  for (std::size_t i = 0; i < sums.size(); ++i) {
+    // The follower jumps up to a louder sample at once, so no sample passes the ceiling.
+    envelope_ = std::max(std::abs(sums[i]), envelope_ * kRelease);
+    const float gain = envelope_ > kCeiling ? kCeiling / envelope_ : 1.0f;
+    out[i] = static_cast<std::int16_t>(std::clamp(std::lround(sums[i] * gain), -32768L, 32767L));
   }
 }

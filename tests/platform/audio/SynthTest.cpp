@@ -1,6 +1,8 @@
 // The synthesiser: lengths to the frame, pitch, envelopes, mixing, and samples that never leave [-1, 1].
 #include "platform/audio/Synth.h"
 
+#include "support/ClipPeak.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,14 +18,6 @@ int ZeroCrossings(const AudioClip& clip, std::size_t from, std::size_t to) {
   for (std::size_t frame = from + 1; frame < to; ++frame)
     if ((clip.Sample(frame - 1, 0) < 0.0f) != (clip.Sample(frame, 0) < 0.0f)) ++crossings;
   return crossings;
-}
-
-float Peak(const AudioClip& clip) {
-  float peak = 0.0f;
-  for (std::size_t frame = 0; frame < clip.FrameCount(); ++frame)
-    for (int channel = 0; channel < clip.Channels(); ++channel)
-      peak = std::max(peak, std::abs(clip.Sample(frame, channel)));
-  return peak;
 }
 
 TEST(SynthTest, LengthsRoundToTheNearestFrame) {
@@ -158,6 +152,19 @@ TEST(SynthTest, LowPassKeepsLowTonesAndDampsHighOnes) {
   const AudioClip high = Synth::LowPass(Synth::Tone(10000.0, 0.5), 100.0);
   EXPECT_GT(Peak(low), 0.9f);
   EXPECT_LT(Peak(high), 0.05f);
+}
+
+TEST(SynthTest, HighPassKeepsHighTonesAndDampsLowOnes) {
+  const AudioClip high = Synth::HighPass(Synth::Tone(5000.0, 0.5), 300.0);
+  const AudioClip low = Synth::HighPass(Synth::Tone(30.0, 0.5), 300.0);
+  EXPECT_GT(Peak(high), 0.9f);
+  EXPECT_LT(Peak(low), 0.15f);
+}
+
+TEST(SynthTest, NormalizeBringsTheLoudestSampleToThePeakGiven) {
+  EXPECT_NEAR(Peak(Synth::Normalize(Synth::Tone(440.0, 0.2, Waveform::Sine, 0.2f), 0.8f)), 0.8f, 1e-4f);
+  EXPECT_NEAR(Peak(Synth::Normalize(Synth::Tone(440.0, 0.2), 0.5f)), 0.5f, 1e-4f);
+  EXPECT_EQ(Peak(Synth::Normalize(Synth::Silence(0.1), 0.8f)), 0.0f) << "expected silence to stay silent";
 }
 
 }  // namespace
