@@ -1,34 +1,26 @@
-// play-balance [--seed N] [--family F] [--levels A-B]: plays every level of every family (or of the
-// one given) with the timing bot, headless through the real race scene as `--race F:A:L` opens it,
-// with the first and the last animal of each family. Per race it prints the result (won, opponent
-// won, crashed), the race's length in game seconds from "GO", both progress bars when it was decided,
-// after a win how many seconds later the opponent reached the finish, the opponent's crashes, and the
-// bot's crashes with the obstacle each happened at (each is resumed at its save point as a rewarded
-// video would, up to three times, so every obstacle that beats the bot shows). Then it checks that
-// holding the race control without ever letting go crashes on level 1.
+// play-balance [--seed N] [--family F] [--levels A-B] [--jobs N]: plays every level of every family
+// (or of the one given) headless through the real race scene, as `--race F:A:L` opens it.
 //
-// Exit status: 0 when the bot won every race without a crash and the never-releasing player crashed;
-// 1 otherwise; 2 for bad arguments or bad game data.
+// First the timing bot plays each level with the first and the last animal of each family. Per race
+// it prints the result (won, opponent won, crashed), the race's length in game seconds from "GO", both
+// progress bars when it was decided, after a win how many seconds later the opponent reached the
+// finish (the bot's margin), the opponent's crashes, and the bot's crashes with the obstacle each
+// happened at (each is resumed at its save point as a rewarded video would, up to three times, so
+// every obstacle that beats the bot shows).
+//
+// Then a player who presses once and never lets go plays each level with the same animals, pressing
+// at every 0.05 s from the start of the countdown to 10 s after "GO". Timing must be the skill: such
+// a player must never win. The last table gives per level the bot's smallest margin and the share of
+// those press times at which the never-releasing player got through without a crash.
+//
+// Exit status: 0 when the bot won every race without a crash and no never-releasing press won;
+// 1 otherwise; 2 for bad arguments, bad game data or a worker that failed.
 #include "core/FamilyCodes.h"
-#include "core/RaceFlags.h"
-#include "core/Selection.h"
-#include "core/StoredDefaults.h"
-#include "platform/input/InputQueue.h"
-#include "platform/object/Engine.h"
-#include "platform/os/Random.h"
-#include "platform/store/MemoryKeyValueStore.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/Slider.h"
-#include "race/AiController.h"
-#include "race/AnimalController.h"
-#include "race/GameController.h"
-#include "race/LevelController.h"
-#include "race/ObstacleController.h"
-#include "race/RaceAutopilot.h"
-#include "race/RaceTracker.h"
-#include "race/splineMove.h"
+#include "scenes/AnimalCatalog.h"
 #include "scenes/GameContent.h"
-#include "scenes/GameScenes.h"
+#include "scenes/balance/BalanceRace.h"
+
+#include "ForkedJobs.h"
 
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
@@ -37,174 +29,63 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace {
 
-// Longer than the slowest race of the game, resumes included.
-constexpr double kGiveUpSeconds = 300.0;
-// How long after the player's win the opponent is waited for, to tell the lead.
-constexpr double kOpponentWaitSeconds = 60.0;
-constexpr int kMostResumes = 3;
-// The never-releasing player presses during the countdown, once the animals stand on their paths.
-constexpr double kPressAt = 2.0;
-
-enum class Driver { autoplay, neverRelease };
-
-struct RaceSetup {
-  AnimalType family = AnimalType::forestAnimals;
-  int animal = 1;
-  int level = 1;
-  std::uint32_t seed = 7;
-};
-
-struct RaceOutcome {
-  enum class Result { won, opponentWon, crashed, undecided };
-  Result result = Result::undecided;
-  double raceSeconds = 0.0;
-  std::vector<std::string> crashes;  // the obstacle nearest to each crash
-  int opponentCrashes = 0;
-  // The bars when the race was decided, 0 ... 1.
-  float playerProgress = 0.0f;
-  float opponentProgress = 0.0f;
-  // After a win: how much later the opponent reached the finish (none if it did not within a minute).
-  std::optional<double> lead;
-};
+// "3", "2", "1", "GO" and the half second after it, from the countdown's start.
+constexpr double kCountdownSeconds = 4.5;
+constexpr double kScanAfterGoSeconds = 10.0;
+constexpr double kScanStepSeconds = 0.05;
+constexpr int kScanSteps = static_cast<int>((kCountdownSeconds + kScanAfterGoSeconds) / kScanStepSeconds + 0.5);
 
 struct Options {
   std::uint32_t seed = 7;
   std::vector<AnimalType> families{FamilyCodes::families.begin(), FamilyCodes::families.end()};
   int firstLevel = 1;
   int lastLevel = std::numeric_limits<int>::max();
+  int jobs = 4;
 };
 
-// Every run-wide value a race reads or leaves behind, as a fresh launch has it.
-void StartFresh(const RaceSetup& setup) {
-  GameController::cameFromMenu = false;
-  GameController::isResumeVideoClick = false;
-  splineMove::playerWin = false;
-  splineMove::aiWin = false;
-  RaceFlags::isGameManager = false;
-  Prefs::Install(std::make_unique<MemoryKeyValueStore>());
-  SetStoredDefaults();
-  Random::Seed(setup.seed);
-  Selection::animalTypeIndex = FamilyCodes::ToAnimalTypeIndex(setup.family);
-  Selection::animalIndex = setup.animal - 1;
-  Selection::levelNumber = setup.level;
-}
+struct Race {
+  BalanceRaceSetup setup;
+  std::string animalName;
+};
 
-// The name of the obstacle whose middle is nearest to `point`.
-std::string NearestObstacle(const glm::vec3& point) {
-  const LevelController* level = LevelController::instance.Get();
-  if (!level) return "?";
-  std::string nearest = "?";
-  float best = std::numeric_limits<float>::max();
-  for (const ObstacleController* controller : level->Object().GetComponentsInChildren<ObstacleController>()) {
-    const SceneObject* obstacle = controller->Object().Parent();
-    if (!obstacle) continue;
-    const float distance = glm::distance(obstacle->Position(), point);
-    if (distance < best) {
-      best = distance;
-      nearest = obstacle->name;
-    }
-  }
-  return nearest;
-}
-
-float Progress(const Ref<RaceTracker>& tracker) {
-  const RaceTracker* bar = tracker.Get();
-  const Slider* slider = bar ? bar->slider.Get() : nullptr;
-  if (!slider || slider->MaxValue() <= slider->MinValue()) return 0.0f;
-  return (slider->Value() - slider->MinValue()) / (slider->MaxValue() - slider->MinValue());
-}
-
-// Runs on until the opponent's path has ended too; the moment it ended, or none by `until`.
-std::optional<double> OpponentArrival(Engine& engine, double until) {
-  while (engine.Time().Now() < until) {
-    const AiController* opponent = AiController::instance.Get();
-    const splineMove* follower = opponent ? opponent->splinemove.Get() : nullptr;
-    if (!follower) return std::nullopt;
-    if (follower->tween.IsComplete()) return engine.Time().Now();
-    engine.RunFrame(kHeadlessFrameTicks);
-  }
-  return std::nullopt;
-}
-
-// Plays one race in a fresh engine until it is decided (or the player has crashed once too often).
-RaceOutcome PlayRace(const std::shared_ptr<const GameContent>& content, const std::filesystem::path& assets,
-                     const RaceSetup& setup, Driver driver) {
-  StartFresh(setup);
-  Engine engine;
-  RegisterGameScenes(engine, content, assets);
-  engine.OpenFirstScene("InGame");
-  if (driver == Driver::autoplay) RaceAutopilot::Of(engine).SetOn(true);
-
-  RaceOutcome outcome;
-  bool countdownSeen = false;
-  bool pressed = false;
-  bool playerDown = false;
-  bool opponentDown = false;
-  double goAt = 0.0;
-  while (engine.Time().Now() < kGiveUpSeconds) {
-    engine.RunFrame(kHeadlessFrameTicks);
-    GameController* race = GameController::instance.Get();
-    if (!race) continue;
-    const double now = engine.Time().Now();
-    if (race->countDowninProgress) countdownSeen = true;
-    if (countdownSeen && !race->countDowninProgress && goAt == 0.0) goAt = now;
-    if (driver == Driver::neverRelease && !pressed && now >= kPressAt) {
-      InputQueue::Of(engine).PushKey(InputKey::RaceControl, true);
-      pressed = true;
-    }
-    if (const AiController* opponent = AiController::instance.Get()) {
-      if (opponent->animalDead && !opponentDown) ++outcome.opponentCrashes;
-      opponentDown = opponent->animalDead;
-    }
-    if (splineMove::playerWin || splineMove::aiWin) {
-      outcome.result = splineMove::playerWin ? RaceOutcome::Result::won : RaceOutcome::Result::opponentWon;
-      outcome.playerProgress = Progress(race->playerRaceTracker);
-      outcome.opponentProgress = Progress(race->aiRaceTracker);
-      break;
-    }
-    const AnimalController* animal = race->myAnimalController.Get();
-    if (!animal || !race->currentAnimal) continue;
-    if (animal->animalDead && !playerDown) outcome.crashes.push_back(NearestObstacle(race->currentAnimal->Position()));
-    playerDown = animal->animalDead;
-    if (!playerDown) continue;
-    if (driver == Driver::neverRelease || static_cast<int>(outcome.crashes.size()) > kMostResumes) break;
-    // As the resume button and its rewarded video do, once the crash page shows.
-    if (race->resultPage && race->resultPage->ActiveInHierarchy()) {
-      race->ResumeClickedWithVideo();
-      race->ResumeButtonClicked();
-    }
-  }
-  const double decidedAt = engine.Time().Now();
-  outcome.raceSeconds = decidedAt - goAt;
-  if (!outcome.crashes.empty()) outcome.result = RaceOutcome::Result::crashed;
-  if (splineMove::playerWin)
-    if (const std::optional<double> arrival = OpponentArrival(engine, decidedAt + kOpponentWaitSeconds))
-      outcome.lead = *arrival - decidedAt;
-  return outcome;
-}
-
-const char* ResultName(RaceOutcome::Result result) {
-  switch (result) {
-    case RaceOutcome::Result::won: return "won";
-    case RaceOutcome::Result::opponentWon: return "opponent won";
-    case RaceOutcome::Result::crashed: return "crashed";
-    case RaceOutcome::Result::undecided: return "undecided";
-  }
-  return "?";
-}
-
-std::string Joined(const std::vector<std::string>& names) {
+std::string Joined(const std::vector<std::string>& names, const char* separator) {
   std::string joined;
-  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
-  return joined.empty() ? "-" : joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : separator) + name;
+  return joined;
+}
+
+// One line of text, as a worker sends it back.
+std::string Encoded(const BalanceRaceOutcome& outcome) {
+  return fmt::format("{}|{:.3f}|{:.4f}|{:.4f}|{:.3f}|{}|{}", static_cast<int>(outcome.result), outcome.raceSeconds,
+                     outcome.playerProgress, outcome.opponentProgress, outcome.lead.value_or(-1.0),
+                     outcome.opponentCrashes, Joined(outcome.crashes, ","));
+}
+
+BalanceRaceOutcome Decoded(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream stream(line);
+  for (std::string field; std::getline(stream, field, '|');) fields.push_back(field);
+  fields.resize(7);
+  BalanceRaceOutcome outcome;
+  outcome.result = static_cast<BalanceRaceOutcome::Result>(std::stoi(fields[0]));
+  outcome.raceSeconds = std::stod(fields[1]);
+  outcome.playerProgress = std::stof(fields[2]);
+  outcome.opponentProgress = std::stof(fields[3]);
+  if (const double lead = std::stod(fields[4]); lead >= 0.0) outcome.lead = lead;
+  outcome.opponentCrashes = std::stoi(fields[5]);
+  std::stringstream crashes(fields[6]);
+  for (std::string crash; std::getline(crashes, crash, ',');) outcome.crashes.push_back(crash);
+  return outcome;
 }
 
 std::optional<AnimalType> FamilyNamed(const std::string& name) {
@@ -223,13 +104,18 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
-    if (option != "--seed" && option != "--family" && option != "--levels") return "unknown option '" + option + "'";
+    if (option != "--seed" && option != "--family" && option != "--levels" && option != "--jobs")
+      return "unknown option '" + option + "'";
     if (i + 1 == args.size()) return option + " needs a value";
     const std::string& value = args[++i];
     if (option == "--seed") {
       const std::optional<int> seed = Number(value);
       if (!seed) return "--seed must be a whole number, got '" + value + "'";
       options.seed = static_cast<std::uint32_t>(*seed);
+    } else if (option == "--jobs") {
+      const std::optional<int> jobs = Number(value);
+      if (!jobs || *jobs < 1 || *jobs > 64) return "--jobs must be a whole number from 1 to 64, got '" + value + "'";
+      options.jobs = *jobs;
     } else if (option == "--family") {
       const std::optional<AnimalType> family = FamilyNamed(value);
       if (!family) return "--family must be forest, african or farming, got '" + value + "'";
@@ -246,13 +132,59 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
   return options;
 }
 
+// Every race the bot plays: each level with the first and the last animal of each family.
+std::vector<Race> BotRaces(const GameContent& content, const Options& options, int lastLevel) {
+  std::vector<Race> races;
+  for (const AnimalType family : options.families) {
+    const auto& animals = content.Animals().Of(family).animals;
+    std::vector<int> chosen{1};
+    if (animals.size() > 1) chosen.push_back(static_cast<int>(animals.size()));
+    for (const int animal : chosen)
+      for (int level = options.firstLevel; level <= lastLevel; ++level)
+        races.push_back({{family, animal, level, options.seed},
+                         fmt::format("{} {}", animal, animals.at(static_cast<std::size_t>(animal) - 1).name)});
+  }
+  return races;
+}
+
+double PressTime(int step) { return step * kScanStepSeconds; }
+
+// What the never-releasing player did on one level of one family, over every animal and press time.
+struct Scan {
+  int presses = 0;
+  int survived = 0;  // decided without a crash
+  // Per animal, the runs of consecutive press steps that won, as first and last step.
+  std::map<std::string, std::vector<std::pair<int, int>>> wins;
+
+  void AddWin(const std::string& animal, int step) {
+    auto& runs = wins[animal];
+    if (!runs.empty() && runs.back().second + 1 == step)
+      runs.back().second = step;
+    else
+      runs.push_back({step, step});
+  }
+
+  // "1 DEER at 4.90-5.55, 6.80 s; 6 MOOSE at ..."
+  std::string Wins() const {
+    std::vector<std::string> animals;
+    for (const auto& [animal, runs] : wins) {
+      std::vector<std::string> times;
+      for (const auto& [first, last] : runs)
+        times.push_back(first == last ? fmt::format("{:.2f}", PressTime(first))
+                                      : fmt::format("{:.2f}-{:.2f}", PressTime(first), PressTime(last)));
+      animals.push_back(animal + " at " + Joined(times, ", ") + " s");
+    }
+    return animals.empty() ? "-" : Joined(animals, "; ");
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   auto parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto* error = std::get_if<std::string>(&parsed)) {
-    std::cerr << "play-balance: " << *error << "\nusage: play-balance [--seed N] [--family forest|african|farming] "
-                                               "[--levels A-B]\n";
+    std::cerr << "play-balance: " << *error
+              << "\nusage: play-balance [--seed N] [--family forest|african|farming] [--levels A-B] [--jobs N]\n";
     return 2;
   }
   const Options& options = std::get<Options>(parsed);
@@ -267,34 +199,71 @@ int main(int argc, char** argv) {
   }
   const auto content = std::make_shared<const GameContent>(std::move(*loaded.content));
   const int lastLevel = std::min(options.lastLevel, content->LevelCount());
+  const std::vector<Race> races = BotRaces(*content, options, lastLevel);
 
-  bool balanced = true;
-  std::cout << fmt::format("{:<8} {:<12} {:>5}  {:<13} {:>6}  {:>9}  {:>6}  {:>4}  {}\n", "family", "animal", "level",
-                           "result", "race s", "bars %", "lead s", "opp.", "crashes");
-  for (const AnimalType family : options.families) {
-    const auto& animals = content->Animals().Of(family).animals;
-    std::vector<int> chosen{1};
-    if (animals.size() > 1) chosen.push_back(static_cast<int>(animals.size()));
-    for (const int animal : chosen) {
-      for (int level = options.firstLevel; level <= lastLevel; ++level) {
-        const RaceOutcome outcome = PlayRace(content, assets, {family, animal, level, options.seed}, Driver::autoplay);
-        balanced = balanced && outcome.result == RaceOutcome::Result::won;
-        std::cout << fmt::format("{:<8} {:<12} {:>5}  {:<13} {:>6.1f}  {:>4.0f}/{:<4.0f}  {:>6}  {:>4}  {} {}\n",
-                                 AnimalCatalog::FamilyKey(family),
-                                 fmt::format("{} {}", animal, animals.at(static_cast<std::size_t>(animal) - 1).name),
-                                 level, ResultName(outcome.result), outcome.raceSeconds,
-                                 100.0f * outcome.playerProgress, 100.0f * outcome.opponentProgress,
-                                 outcome.lead ? fmt::format("{:.1f}", *outcome.lead) : "-", outcome.opponentCrashes,
-                                 outcome.crashes.size(), Joined(outcome.crashes))
-                  << std::flush;
-      }
-    }
+  const auto botAnswers = RunForkedJobs(static_cast<int>(races.size()), options.jobs, [&](int i) {
+    return Encoded(PlayBalanceRace(content, assets, races[static_cast<std::size_t>(i)].setup, BalanceDriver::Bot()));
+  });
+  const auto scanAnswers = RunForkedJobs(static_cast<int>(races.size()) * (kScanSteps + 1), options.jobs, [&](int i) {
+    const Race& race = races[static_cast<std::size_t>(i / (kScanSteps + 1))];
+    const double pressAt = PressTime(i % (kScanSteps + 1));
+    return Encoded(PlayBalanceRace(content, assets, race.setup, BalanceDriver::NeverRelease(pressAt)));
+  });
+  if (!botAnswers || !scanAnswers) {
+    std::cerr << "play-balance: a worker process failed\n";
+    return 2;
   }
 
-  const RaceOutcome held = PlayRace(content, assets, {AnimalType::forestAnimals, 1, 1, options.seed}, Driver::neverRelease);
-  const bool heldCrashed = held.result == RaceOutcome::Result::crashed;
-  std::cout << "never letting go on level 1: " << (heldCrashed ? "crashed at " + Joined(held.crashes) : ResultName(held.result))
-            << "\n";
+  bool balanced = true;
+  using LevelKey = std::pair<AnimalType, int>;
+  std::map<LevelKey, std::optional<double>> margins;
+  std::map<LevelKey, bool> botLost;
+  std::cout << fmt::format("{:<8} {:<12} {:>5}  {:<13} {:>6}  {:>9}  {:>6}  {:>4}  {}\n", "family", "animal", "level",
+                           "result", "race s", "bars %", "lead s", "opp.", "crashes");
+  for (std::size_t r = 0; r < races.size(); ++r) {
+    const Race& race = races[r];
+    const BalanceRaceOutcome outcome = Decoded((*botAnswers)[r]);
+    const bool won = outcome.result == BalanceRaceOutcome::Result::won;
+    balanced = balanced && won;
+    const LevelKey key{race.setup.family, race.setup.level};
+    botLost[key] = botLost[key] || !won;
+    if (won && outcome.lead) {
+      auto [entry, added] = margins.emplace(key, outcome.lead);
+      if (!added && entry->second) entry->second = std::min(*entry->second, *outcome.lead);
+    }
+    std::cout << fmt::format("{:<8} {:<12} {:>5}  {:<13} {:>6.1f}  {:>4.0f}/{:<4.0f}  {:>6}  {:>4}  {} {}\n",
+                             AnimalCatalog::FamilyKey(race.setup.family), race.animalName, race.setup.level,
+                             BalanceResultName(outcome.result), outcome.raceSeconds, 100.0f * outcome.playerProgress,
+                             100.0f * outcome.opponentProgress,
+                             outcome.lead ? fmt::format("{:.1f}", *outcome.lead) : "-", outcome.opponentCrashes,
+                             outcome.crashes.size(), outcome.crashes.empty() ? "-" : Joined(outcome.crashes, ", "));
+  }
+
+  std::map<LevelKey, Scan> scans;
+  for (std::size_t i = 0; i < scanAnswers->size(); ++i) {
+    const Race& race = races[i / (kScanSteps + 1)];
+    const int step = static_cast<int>(i % (kScanSteps + 1));
+    const BalanceRaceOutcome outcome = Decoded((*scanAnswers)[i]);
+    Scan& scan = scans[{race.setup.family, race.setup.level}];
+    ++scan.presses;
+    if (outcome.crashes.empty()) ++scan.survived;
+    if (outcome.result == BalanceRaceOutcome::Result::won)
+      scan.AddWin(race.animalName, step);
+  }
+
+  std::cout << fmt::format("\nnever letting go: pressing every {:.2f} s from the countdown's start to {:.0f} s after GO\n",
+                           kScanStepSeconds, kScanAfterGoSeconds);
+  std::cout << fmt::format("{:<8} {:>5}  {:>12}  {:>10}  {}\n", "family", "level", "bot margin s", "survived %",
+                           "never-release wins (pressed at, from the countdown's start)");
+  bool heldCrashed = true;
+  for (const auto& [key, scan] : scans) {
+    const auto margin = margins[key];
+    heldCrashed = heldCrashed && scan.wins.empty();
+    std::cout << fmt::format("{:<8} {:>5}  {:>12}  {:>10.1f}  {}\n", AnimalCatalog::FamilyKey(key.first), key.second,
+                             botLost[key] ? "lost" : margin ? fmt::format("{:.1f}", *margin) : "-",
+                             100.0 * scan.survived / std::max(1, scan.presses),
+                             scan.Wins());
+  }
   std::cout << (balanced && heldCrashed ? "balanced" : "NOT balanced") << "\n";
   return balanced && heldCrashed ? 0 : 1;
 }
