@@ -7,7 +7,7 @@
 
 class BlobShadow : public Component {
 public:
-  float radius = 1.0f;    // metres, on ground right below the object
+  float radius = 1.0f;    // metres at the object's own scale, on ground right below it
   float strength = 0.5f;  // how much light its centre takes away, 0…1
 
   void OnActivate() override;

@@ -25,6 +25,18 @@ struct LightDraw {
   float intensity = 1.0f;
 };
 
+// A lamp shining a cone of light from `position` along `direction`: full inside `innerAngle`, fading
+// out to nothing at `outerAngle` (half angles, degrees), and weaker with distance beyond `range`.
+struct SpotLightDraw {
+  glm::vec3 position{0.0f};
+  glm::vec3 direction{0.0f, -1.0f, 0.0f};
+  glm::vec3 color{1.0f};
+  float intensity = 1.0f;
+  float innerAngle = 15.0f;
+  float outerAngle = 25.0f;
+  float range = 10.0f;
+};
+
 // A camera-facing square of `size` world units.
 struct ParticleDraw {
   glm::vec3 position{0.0f};
@@ -43,7 +55,11 @@ struct ShadowDraw {
 struct FrameDescription {
   std::optional<CameraView> camera;  // none: the screen is cleared to black
   std::optional<LightDraw> light;    // none: lit by the ambient light alone
+  std::optional<SpotLightDraw> spot;
+  // The ambient light comes from the sky above and, darker, from the ground below: a surface takes
+  // the mix its normal faces.
   glm::vec3 ambient{0.5f};
+  glm::vec3 groundAmbient{0.5f};
   std::vector<MeshDraw> meshes;
   std::vector<ParticleDraw> particles;
   std::vector<ShadowDraw> shadows;

@@ -8,8 +8,18 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/ParticleSimulation.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpotLight.h"
 
 #include <algorithm>
+
+namespace {
+// How much larger than its own size an object stands on the ground: the wider of its world X and Z
+// scales, so a shadow grows and shrinks with what casts it.
+float GroundScale(const SceneObject& object) {
+  const glm::mat4 world = object.LocalToWorld();
+  return std::max(glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[2])));
+}
+}  // namespace
 
 // The particle facility is made here, not at the first draw, because a facility made while the frame
 // walks its systems would be added to the list being walked.
@@ -19,6 +29,8 @@ RenderSystem::RenderSystem(Engine& engine)
 void RenderSystem::Remove(MeshRenderer* renderer) { std::erase(meshes_, renderer); }
 
 void RenderSystem::Remove(DirectionalLight* light) { std::erase(lights_, light); }
+
+void RenderSystem::Remove(SpotLight* light) { std::erase(spots_, light); }
 
 void RenderSystem::Remove(BlobShadow* shadow) { std::erase(shadows_, shadow); }
 
@@ -45,10 +57,20 @@ void RenderSystem::Describe() {
 
   frame_.light.reset();
   frame_.ambient = FrameDescription{}.ambient;
-  const auto light = std::find_if(lights_.begin(), lights_.end(), [](const auto* l) { return !l->IsDestroyPending(); });
+  frame_.groundAmbient = FrameDescription{}.groundAmbient;
+  const auto live = [](const auto* l) { return !l->IsDestroyPending(); };
+  const auto light = std::find_if(lights_.begin(), lights_.end(), live);
   if (light != lights_.end()) {
     frame_.light = LightDraw{(*light)->Direction(), (*light)->color, (*light)->intensity};
     frame_.ambient = (*light)->ambientColor;
+    frame_.groundAmbient = (*light)->groundColor;
+  }
+  frame_.spot.reset();
+  const auto spot = std::find_if(spots_.begin(), spots_.end(), live);
+  if (spot != spots_.end()) {
+    const SpotLight& lamp = **spot;
+    frame_.spot = SpotLightDraw{lamp.Object().Position(), lamp.Direction(), lamp.color,      lamp.intensity,
+                                lamp.innerAngle,          lamp.outerAngle,  lamp.range};
   }
 
   // What was destroyed this frame is gone from the screen already, though it lives to the frame's end.
@@ -69,5 +91,6 @@ void RenderSystem::Describe() {
   frame_.shadows.clear();
   for (const BlobShadow* shadow : shadows_)
     if (!shadow->IsDestroyPending())
-      frame_.shadows.push_back({shadow->Object().Position(), shadow->radius, shadow->strength});
+      frame_.shadows.push_back({shadow->Object().Position(), shadow->radius * GroundScale(shadow->Object()),
+                                shadow->strength});
 }

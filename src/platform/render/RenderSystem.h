@@ -1,8 +1,7 @@
 #pragma once
 // The engine's render facility: at the frame's draw step it gathers what the scene shows (the main
-// camera, the first active directional light, every active mesh renderer, the particles in flight,
-// the blob shadows)
-// into a frame description and hands it to the renderer. Headless runs and tests keep the null
+// camera, the first active directional light and spotlight, every active mesh renderer, the particles
+// in flight, the blob shadows) into a frame description and hands it to the renderer. Headless runs and tests keep the null
 // renderer it starts with; the program may hand it the GL ES renderer before the first frame.
 #include "platform/object/FrameSystem.h"
 #include "platform/render/FrameDescription.h"
@@ -17,6 +16,7 @@ class DirectionalLight;
 class Engine;
 class MeshRenderer;
 class ParticleSimulation;
+class SpotLight;
 
 class RenderSystem : public FrameSystem {
 public:
@@ -30,6 +30,8 @@ public:
   void Remove(MeshRenderer* renderer);
   void Add(DirectionalLight* light) { lights_.push_back(light); }
   void Remove(DirectionalLight* light);
+  void Add(SpotLight* light) { spots_.push_back(light); }
+  void Remove(SpotLight* light);
   void Add(BlobShadow* shadow) { shadows_.push_back(shadow); }
   void Remove(BlobShadow* shadow);
 
@@ -55,6 +57,7 @@ private:
   bool drawn_ = false;  // a frame has been drawn
   std::vector<MeshRenderer*> meshes_;
   std::vector<DirectionalLight*> lights_;
+  std::vector<SpotLight*> spots_;
   std::vector<BlobShadow*> shadows_;
   // Refilled every frame; its lists keep their capacity.
   FrameDescription frame_;

@@ -15,17 +15,20 @@ layout(location = 2) in mat4 aWorld;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aBaseColor;
 layout(location = 10) in vec3 aEmission;
+layout(location = 11) in vec2 aFinish;
 uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 flat out vec4 vBaseColor;
 flat out vec3 vEmission;
+flat out vec2 vFinish;
 void main() {
   vec4 world = aWorld * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
   vNormal = aNormalMatrix * aNormal;
   vBaseColor = aBaseColor;
   vEmission = aEmission;
+  vFinish = aFinish;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -36,20 +39,45 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 flat in vec4 vBaseColor;
 flat in vec3 vEmission;
+flat in vec2 vFinish;  // rim, gloss
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;      // times its intensity; black without a light
-uniform vec3 uAmbient;
+uniform vec3 uAmbient;         // from the sky
+uniform vec3 uGroundAmbient;   // from the ground
+uniform vec3 uSpotPosition;
+uniform vec3 uSpotDirection;   // the way the lamp shines
+uniform vec3 uSpotColor;       // times its intensity; black without a lamp
+uniform vec3 uSpotCone;        // cosines of the outer and inner half angles, and the range
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 )";
 
+// The sun and the lamp light what faces them; the sky and the ground fill in what faces them. Round
+// a character's outline the sky's light wraps in from behind (the rim), and where the sun's light
+// would bounce into the eye a painted surface shines.
 const char* const kFragmentMain = R"(
+vec3 SpotLightAt(vec3 normal) {
+  vec3 toLamp = uSpotPosition - vWorldPosition;
+  float distanceToLamp = length(toLamp);
+  vec3 towardsLamp = toLamp / max(distanceToLamp, 1e-4);
+  float cone = smoothstep(uSpotCone.x, uSpotCone.y, dot(-towardsLamp, uSpotDirection));
+  float falloff = 1.0 / (1.0 + (distanceToLamp / uSpotCone.z) * (distanceToLamp / uSpotCone.z));
+  return uSpotColor * cone * falloff * max(dot(normal, towardsLamp), 0.0);
+}
+
 void main() {
   vec3 normal = normalize(vNormal);
+  vec3 towardsEye = normalize(uCameraPosition - vWorldPosition);
   float diffuse = max(dot(normal, uLightDirection), 0.0);
-  vec3 lit = vBaseColor.rgb * (uAmbient + uLightColor * diffuse) * BlobShadowLight(vWorldPosition);
+  vec3 ambient = mix(uGroundAmbient, uAmbient, 0.5 + 0.5 * normal.y);
+  vec3 lit = vBaseColor.rgb * (ambient + uLightColor * diffuse + SpotLightAt(normal));
+  float facing = max(dot(normal, towardsEye), 0.0);
+  lit += vFinish.x * pow(1.0 - facing, 3.0) * (uAmbient + 0.35 * uLightColor);
+  float shine = pow(max(dot(normal, normalize(uLightDirection + towardsEye)), 0.0), 48.0);
+  lit += vFinish.y * 0.45 * shine * step(0.0, dot(normal, uLightDirection)) * uLightColor;
+  lit *= BlobShadowLight(vWorldPosition);
   float fog = smoothstep(uFogRange.x, uFogRange.y, distance(vWorldPosition, uCameraPosition));
   fragColor = vec4(mix(lit + vEmission, uFogColor, fog), vBaseColor.a);
 }
@@ -74,6 +102,11 @@ MeshPass::MeshPass()
       lightDirection_(program_.Uniform("uLightDirection")),
       lightColor_(program_.Uniform("uLightColor")),
       ambient_(program_.Uniform("uAmbient")),
+      groundAmbient_(program_.Uniform("uGroundAmbient")),
+      spotPosition_(program_.Uniform("uSpotPosition")),
+      spotDirection_(program_.Uniform("uSpotDirection")),
+      spotColor_(program_.Uniform("uSpotColor")),
+      spotCone_(program_.Uniform("uSpotCone")),
       cameraPosition_(program_.Uniform("uCameraPosition")),
       fogColor_(program_.Uniform("uFogColor")),
       fogRange_(program_.Uniform("uFogRange")) {}
@@ -90,6 +123,8 @@ void MeshPass::Draw(const FrameDescription& frame, const glm::mat4& projection, 
   glUniform3fv(lightDirection_, 1, glm::value_ptr(towardsLight));
   glUniform3fv(lightColor_, 1, glm::value_ptr(lightColor));
   glUniform3fv(ambient_, 1, glm::value_ptr(frame.ambient));
+  glUniform3fv(groundAmbient_, 1, glm::value_ptr(frame.groundAmbient));
+  SetSpotLight(frame.spot);
   glUniform3fv(cameraPosition_, 1, glm::value_ptr(camera.position));
   const glm::vec3 fog = camera.clear == CameraClear::Sky ? camera.skyHorizonColor : camera.backgroundColor;
   glUniform3fv(fogColor_, 1, glm::value_ptr(fog));
@@ -139,13 +174,26 @@ void MeshPass::Add(const MeshDraw& mesh, std::size_t firstOfItsKind) {
   // out clockwise on screen. A mirrored object mirrors them back.
   const bool mirrored = determinant <= 0.0f;
   const PrimitiveDetail detail = DetailOf(mesh);
-  instances_.push_back({mesh.world, glm::transpose(glm::inverse(linear)), mesh.material.baseColor, mesh.material.emission});
+  instances_.push_back({mesh.world, glm::transpose(glm::inverse(linear)), mesh.material.baseColor,
+                        mesh.material.emission, {mesh.material.rim, mesh.material.gloss}});
   // Drawing neighbours of one shape together keeps the order of the draws, and so the picture.
   if (batches_.size() > firstOfItsKind && batches_.back().mesh == mesh.mesh && batches_.back().mirrored == mirrored &&
       batches_.back().detail == detail)
     ++batches_.back().count;
   else
     batches_.push_back({mesh.mesh, mirrored, detail, instances_.size() - 1, 1});
+}
+
+void MeshPass::SetSpotLight(const std::optional<SpotLightDraw>& spot) const {
+  const SpotLightDraw lamp = spot.value_or(SpotLightDraw{});
+  const glm::vec3 color = spot ? lamp.color * lamp.intensity : glm::vec3(0.0f);
+  const float outer = std::cos(glm::radians(lamp.outerAngle));
+  // A cone with no soft edge still needs the inner cosine above the outer one.
+  const float inner = std::max(std::cos(glm::radians(lamp.innerAngle)), outer + 1e-4f);
+  glUniform3fv(spotPosition_, 1, glm::value_ptr(lamp.position));
+  glUniform3fv(spotDirection_, 1, glm::value_ptr(glm::normalize(lamp.direction)));
+  glUniform3fv(spotColor_, 1, glm::value_ptr(color));
+  glUniform3f(spotCone_, outer, inner, std::max(lamp.range, 1e-3f));
 }
 
 PrimitiveDetail MeshPass::DetailOf(const MeshDraw& mesh) const {

@@ -1,6 +1,7 @@
 #pragma once
-// The scene's primitive meshes in their colour materials: lit by the directional light and the
-// ambient light, darkened under blob shadows, fading into the horizon colour far away. Opaque meshes
+// The scene's primitive meshes in their colour materials: lit by the directional light, the
+// spotlight and the sky's and ground's ambient light, with the characters' rim and shine, darkened
+// under blob shadows, fading into the horizon colour far away. Opaque meshes
 // go first; see-through ones after them, farthest first, without hiding what lies behind them. Round
 // shapes small on screen are drawn at coarse detail.
 #include "platform/render/FrameDescription.h"
@@ -9,6 +10,7 @@
 #include "platform/render/gles/ShaderProgram.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class MeshPass {
@@ -32,6 +34,8 @@ private:
   // than `firstOfItsKind` (opaque and see-through meshes are drawn in different states).
   void Add(const MeshDraw& mesh, std::size_t firstOfItsKind);
   void DrawBatch(const Batch& batch) const;
+  // Black when the frame has no lamp.
+  void SetSpotLight(const std::optional<SpotLightDraw>& spot) const;
   // Coarse for a round shape small on screen.
   PrimitiveDetail DetailOf(const MeshDraw& mesh) const;
 
@@ -39,7 +43,9 @@ private:
   PrimitiveBuffers shapes_;
   BlobShadows shadows_;
   GLint viewProjectionUniform_;
-  GLint lightDirection_, lightColor_, ambient_, cameraPosition_, fogColor_, fogRange_;
+  GLint lightDirection_, lightColor_, ambient_, groundAmbient_;
+  GLint spotPosition_, spotDirection_, spotColor_, spotCone_;
+  GLint cameraPosition_, fogColor_, fogRange_;
   // Of the frame being drawn.
   glm::mat4 viewProjection_{1.0f};
   float pixelsPerUnit_ = 1.0f;

@@ -28,9 +28,10 @@ constexpr InstanceAttribute kInstanceAttributes[] = {
     {8, 3, offsetof(MeshInstance, normalMatrix) + 2 * sizeof(glm::vec3)},
     {9, 4, offsetof(MeshInstance, baseColor)},
     {10, 3, offsetof(MeshInstance, emission)},
+    {11, 2, offsetof(MeshInstance, finish)},
 };
 
-static_assert(sizeof(MeshInstance) == 32 * sizeof(float), "the instance attributes read packed floats");
+static_assert(sizeof(MeshInstance) == 34 * sizeof(float), "the instance attributes read packed floats");
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // The primitive shapes in GL buffers, made once at both details (PrimitiveGeometry.h), and drawn as
 // instances: one vertex array per shape and detail, with the position at attribute 0 and the normal
 // at attribute 1, and the values of each instance (MeshInstance) read from one instance buffer shared
-// by every shape, at attributes 2 to 10.
+// by every shape, at attributes 2 to 11.
 //
 // Instances carry what differs from one mesh to the next so that drawing the next mesh changes no
 // uniform: a software rasterizer keeps a copy of the whole shader state for every draw whose uniforms
@@ -22,6 +22,7 @@ struct MeshInstance {
   glm::mat3 normalMatrix{1.0f};  // 6 to 8
   glm::vec4 baseColor{1.0f};     // 9
   glm::vec3 emission{0.0f};      // 10
+  glm::vec2 finish{0.0f};        // 11: the material's rim and gloss
 };
 
 class PrimitiveBuffers {

@@ -8,6 +8,7 @@
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpotLight.h"
 #include "platform/tween/ScreenFader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -43,6 +44,7 @@ protected:
     DirectionalLight* light = object->AddComponent<DirectionalLight>();
     light->color = glm::vec3(1.0f);
     light->ambientColor = glm::vec3(0.2f);
+    light->groundColor = glm::vec3(0.2f);
     object->SetActive(true);
   }
   MeshRenderer& MakeMesh(PrimitiveMesh mesh, glm::vec3 position, glm::vec3 scale, glm::vec4 colour) {
@@ -245,6 +247,37 @@ TEST_F(GlesRendererTest, BlobShadowDarkensTheGroundRightBelowItsObject) {
   const glm::ivec3 shaded = picture.At(below.x, below.y);
   EXPECT_LT(shaded.r, ground.r * 0.7f) << "expected the ground under the object darker, got " << shaded;
   EXPECT_GT(shaded.r, ground.r * 0.2f) << "expected a soft shadow, not black, got " << shaded;
+}
+
+// The sun grazes the floor, so the floor takes the sky's ambient light (never the ground's: it faces
+// up) and, in its pool, the spotlight's.
+TEST_F(GlesRendererTest, SpotlightLightsItsPoolOnAFloorLitByTheSkyAbove) {
+  Camera& camera = MakeCamera();
+  camera.Object().SetPosition({0, 6, -6});
+  camera.Object().SetEulerAngles({45, 0, 0});
+  MakeLight();
+  engine.FindObjectOfType<DirectionalLight>()->groundColor = glm::vec3(0.8f);
+  MakeMesh(PrimitiveMesh::Plane, {0, 0, 0}, {40, 1, 40}, {0.6f, 0.6f, 0.6f, 1.0f});
+  SceneObject* lamp = engine.CreateObject("Lamp", nullptr, false);
+  lamp->SetPosition({0, 3, 0});
+  lamp->SetEulerAngles({90, 0, 0});
+  SpotLight* spot = lamp->AddComponent<SpotLight>();
+  spot->color = glm::vec3(1.0f);
+  spot->innerAngle = 10.0f;
+  spot->outerAngle = 20.0f;
+  spot->range = 100.0f;
+  lamp->SetActive(true);
+  RunFrames(1);
+  const Picture picture = Shoot();
+
+  const glm::ivec2 aside = OnScreen(camera, {4, 0, 0});
+  const glm::ivec3 skyLit(glm::round(0.6f * 0.2f * 255.0f));
+  EXPECT_EQ(picture.CountNear(aside, aside, skyLit, 2), 1)
+      << "expected the floor away from the pool lit by the sky alone, got " << picture.At(aside.x, aside.y);
+  const glm::ivec2 pool = OnScreen(camera, {0, 0, 0});
+  const glm::ivec3 spotLit(glm::round(0.6f * 1.2f * 255.0f));
+  EXPECT_EQ(picture.CountNear(pool, pool, spotLit, 3), 1)
+      << "expected the pool lit by the spotlight in full, got " << picture.At(pool.x, pool.y);
 }
 
 TEST_F(GlesRendererTest, ParticlesFaceTheCameraInFrontOfTheScene) {
