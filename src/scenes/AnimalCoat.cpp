@@ -14,8 +14,9 @@ using Pattern = AnimalEntry::Shape::Pattern;
 
 // Bands and patches reach over this share of the torso's half length, leaving its ends plain.
 constexpr float kCoatReach = 0.78f;
-// A band stands this far proud of the surface, so it shows round the whole torso.
-constexpr float kBandProud = 1.05f;
+// A band is a thin lens round the torso, this much wider than the torso's section, so its soft edge
+// shows round the whole torso without standing out of it like a ring.
+constexpr float kBandProud = 1.1f;
 // Marks keep off the belly: their angle round the section runs over this arc, starting low on one side.
 constexpr float kMarkArcStart = -50.0f, kMarkArc = 280.0f;
 // Successive fractional parts of multiples of the golden ratio spread any count of marks evenly.
@@ -46,7 +47,8 @@ void AnimalCoat::Stripes(SceneObject& body, const AnimalEntry& animal) {
   const int count = shape.patternCount;
   const float reach = shape.bodyLength * 0.5f * kCoatReach;
   const float spacing = 2.0f * reach / static_cast<float>(count);
-  const float thickness = std::min(0.4f * spacing, 0.09f);
+  // Wider than the spacing: neighbouring lenses meet only inside the torso.
+  const float thickness = std::min(1.15f * spacing, 0.3f);
   for (int i = 0; i < count; ++i) {
     const float z = -reach + spacing * (static_cast<float>(i) + 0.5f);
     const glm::vec2 section = surface.HalfSection(z) * 2.0f * kBandProud;
@@ -55,8 +57,8 @@ void AnimalCoat::Stripes(SceneObject& body, const AnimalEntry& animal) {
       PrimitivePart::Mesh(body, name, PrimitiveMesh::Box, {0, 0, z}, {section.x, section.y, thickness},
                           animal.colours.accent);
     else
-      PrimitivePart::Mesh(body, name, PrimitiveMesh::Cylinder, {0, 0, z}, {section.x, thickness, section.y},
-                          animal.colours.accent, {90, 0, 0});
+      PrimitivePart::Mesh(body, name, PrimitiveMesh::Sphere, {0, 0, z}, {section.x, section.y, thickness},
+                          animal.colours.accent);
   }
 }
 
@@ -100,9 +102,9 @@ void AnimalCoat::Marks(SceneObject& body, const AnimalEntry& animal, bool tufts)
 void AnimalCoat::DressLeg(SceneObject& leg, const AnimalEntry& animal) {
   if (animal.shape.pattern != Pattern::stripes) return;
   constexpr float kBandsAt[] = {0.3f, 0.55f, 0.8f};
-  const float across = animal.shape.legThickness * 1.12f;
+  const float across = animal.shape.legThickness * 1.2f;
   int index = 0;
   for (float share : kBandsAt)
-    PrimitivePart::Mesh(leg, "Stripe" + std::to_string(index++), PrimitiveMesh::Cylinder,
-                        {0, -share * animal.shape.legLength, 0}, {across, 0.05f, across}, animal.colours.accent);
+    PrimitivePart::Mesh(leg, "Stripe" + std::to_string(index++), PrimitiveMesh::Sphere,
+                        {0, -share * animal.shape.legLength, 0}, {across, 0.1f, across}, animal.colours.accent);
 }

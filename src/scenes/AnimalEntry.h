@@ -15,6 +15,7 @@ struct AnimalEntry {
     glm::vec3 accent{1.0f};  // pattern, mane, comb and wattle, tail tip
     glm::vec3 dark{0.1f};    // eyes, nose, hooves
     glm::vec3 horn{1.0f};    // horns, antlers, tusks, beak; the accent colour when not given
+    glm::vec3 muzzle{1.0f};  // the end of the snout and the inside of the ears; the head colour when not given
   };
 
   struct Shape {
@@ -24,6 +25,12 @@ struct AnimalEntry {
     enum class Mane { none, lion, ridge };
     enum class Pattern { none, stripes, spots, wool };
     enum class Tail { thin, bushy, puff, curly, tuft, fan };
+    // The snout's shape: a slim tapering one ending in a round nose (deer, fox, wolf), a long one with
+    // a broad soft end and nostrils (horse, zebra), a short round one with a big nose (bear, sheep),
+    // two whisker pads under a small nose (cats, rabbit), a broad flat one (cow, rhino), a pig's disc,
+    // or a moose's overhanging nose.
+    enum class Muzzle { pointed, elongated, round, cat, broad, disc, bulbous };
+    enum class Feet { hooves, paws };
 
     float bodyLength = 1.6f;
     float bodyHeight = 0.8f;
@@ -43,6 +50,8 @@ struct AnimalEntry {
     Pattern pattern = Pattern::none;
     int patternCount = 0;
     Tail tail = Tail::thin;
+    Muzzle muzzle = Muzzle::round;
+    Feet feet = Feet::hooves;  // a bird's feet are its own
     bool trunk = false;
     bool tusks = false;
     bool beak = false;

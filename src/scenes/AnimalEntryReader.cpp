@@ -53,6 +53,7 @@ void AnimalEntryReader::ReadColours(JsonFieldReader& colours, AnimalEntry::Colou
   out.head = colours.Colour("head", out.body);
   out.legs = colours.Colour("legs", out.body);
   out.horn = colours.Colour("horn", out.accent);
+  out.muzzle = colours.Colour("muzzle", out.head);
   colours.RejectUnknown();
 }
 
@@ -109,6 +110,17 @@ void AnimalEntryReader::ReadShape(JsonFieldReader& shape, Shape& out) {
                                         {"tuft", Shape::Tail::tuft},
                                         {"fan", Shape::Tail::fan}},
                                        Shape::Tail::thin);
+  out.muzzle = shape.Choice<Shape::Muzzle>("muzzle",
+                                           {{"pointed", Shape::Muzzle::pointed},
+                                            {"elongated", Shape::Muzzle::elongated},
+                                            {"round", Shape::Muzzle::round},
+                                            {"cat", Shape::Muzzle::cat},
+                                            {"broad", Shape::Muzzle::broad},
+                                            {"disc", Shape::Muzzle::disc},
+                                            {"bulbous", Shape::Muzzle::bulbous}},
+                                           Shape::Muzzle::round);
+  out.feet = shape.Choice<Shape::Feet>("feet", {{"hooves", Shape::Feet::hooves}, {"paws", Shape::Feet::paws}},
+                                       Shape::Feet::hooves);
   out.trunk = shape.Flag("trunk", false);
   out.tusks = shape.Flag("tusks", false);
   out.beak = shape.Flag("beak", false);

@@ -17,6 +17,10 @@ using Shape = AnimalEntry::Shape;
 // The legs reach a little into the torso, so the hips sit this share of its height below its centre.
 constexpr float kHipDepth = 0.4f;
 
+// The finish of a painted toy: a soft rim of light round the outline and a little shine.
+constexpr float kToyRim = 0.55f;
+constexpr float kToyGloss = 0.35f;
+
 const glm::vec3 kBrakeRed{0.9f, 0.05f, 0.05f};
 const glm::vec3 kBrakeGlow{1.0f, 0.12f, 0.1f};
 
@@ -53,7 +57,15 @@ AnimalModel::Built AnimalModel::Build(SceneObject& model, const AnimalEntry& ani
   BuildTail(body, animal, rig);
   BuildWings(body, animal, rig);
   built.brakeLights = BuildBrakeLights(body, animal.shape);
+  ApplyToyFinish(model);
   return built;
+}
+
+void AnimalModel::ApplyToyFinish(SceneObject& model) {
+  for (MeshRenderer* part : model.GetComponentsInChildren<MeshRenderer>(true)) {
+    part->material.rim = kToyRim;
+    part->material.gloss = std::max(part->material.gloss, kToyGloss);
+  }
 }
 
 void AnimalModel::BuildTorso(SceneObject& body, const AnimalEntry& animal) {
@@ -92,22 +104,36 @@ void AnimalModel::BuildLegs(SceneObject& body, const AnimalEntry& animal, Animal
                  {"LegFL", true, true}, {"LegFR", true, false}, {"LegBL", false, true}, {"LegBR", false, false}};
   const float x = bird ? 0.2f * shape.bodyWidth : 0.85f * 0.5f * (shape.bodyWidth - shape.legThickness);
   const float z = bird ? 0.0f : 0.3f * shape.bodyLength;
-  const float t = shape.legThickness;
-  const float length = shape.legLength;
   for (const Placement& placement : placements) {
     SceneObject& leg =
         PrimitivePart::Pivot(body, placement.name, {placement.left ? -x : x, hipY, placement.front ? z : -z});
-    PrimitivePart::Mesh(leg, "Mesh", PrimitiveMesh::Cylinder, {0, -0.5f * length, 0}, {t, length, t},
-                        animal.colours.legs);
-    if (bird)
-      PrimitivePart::Mesh(leg, "Foot", PrimitiveMesh::Box, {0, -length + 0.02f, 0.08f}, {3.0f * t, 0.04f, 3.5f * t},
-                          animal.colours.legs);
-    else
-      PrimitivePart::Mesh(leg, "Hoof", PrimitiveMesh::Cylinder, {0, -0.94f * length, 0},
-                          {1.08f * t, 0.12f * length, 1.08f * t}, animal.colours.dark);
-    AnimalCoat::DressLeg(leg, animal);
+    BuildLeg(leg, animal);
     rig.legs.push_back({std::string(AnimalRig::kBody) + "/" + placement.name, placement.front, placement.left});
   }
+}
+
+void AnimalModel::BuildLeg(SceneObject& leg, const AnimalEntry& animal) {
+  const Shape& shape = animal.shape;
+  const float t = shape.legThickness;
+  const float length = shape.legLength;
+  const auto& colours = animal.colours;
+  // The foot is a rounded shoe the leg ends inside, standing on the ground; a four-legged animal's
+  // leg grows out of a round haunch, so it meets the torso without an edge.
+  struct Foot {
+    glm::vec3 size;
+    float forward;
+    glm::vec3 colour;
+  };
+  const Foot foot = shape.legs == 2                     ? Foot{{3.2f * t, 0.06f, 3.6f * t}, 0.08f, colours.legs}
+                    : shape.feet == Shape::Feet::paws ? Foot{{1.35f * t, 1.0f * t, 1.6f * t}, 0.2f * t, colours.legs}
+                                                      : Foot{{1.25f * t, 1.1f * t, 1.3f * t}, 0.0f, colours.dark};
+  const float ankle = -length + 0.5f * foot.size.y;
+  if (shape.legs != 2)
+    PrimitivePart::Mesh(leg, "Haunch", PrimitiveMesh::Sphere, {0, -0.04f * length, 0},
+                        {1.3f * t, std::min(0.45f * length, 2.4f * t), 1.45f * t}, colours.body);
+  PrimitivePart::Mesh(leg, "Mesh", PrimitiveMesh::Cylinder, {0, 0.5f * ankle, 0}, {t, -ankle, t}, colours.legs);
+  PrimitivePart::Mesh(leg, "Foot", PrimitiveMesh::Sphere, {0, ankle, foot.forward}, foot.size, foot.colour);
+  AnimalCoat::DressLeg(leg, animal);
 }
 
 void AnimalModel::BuildNeck(SceneObject& body, const AnimalEntry& animal, AnimalRig& rig) {
@@ -118,12 +144,16 @@ void AnimalModel::BuildNeck(SceneObject& body, const AnimalEntry& animal, Animal
   rig.headRest = -shape.neckAngle;
   SceneObject& neck =
       PrimitivePart::Pivot(body, "Neck", {0, 0.2f * shape.bodyHeight, 0.375f * shape.bodyLength}, {rig.neckRest, 0, 0});
-  if (length > 0.0f)
+  if (length > 0.0f) {
+    // The lower end lies in the torso; a ball of the neck's width rounds off the upper end.
     PrimitivePart::Mesh(neck, "Mesh", PrimitiveMesh::Cylinder, {0, 0.5f * length, 0}, {across, length, across},
                         animal.colours.body);
+    PrimitivePart::Mesh(neck, "Nape", PrimitiveMesh::Sphere, {0, length, 0}, glm::vec3(across), animal.colours.body);
+  }
   if (shape.mane == Shape::Mane::ridge && length > 0.0f)
-    PrimitivePart::Mesh(neck, "Mane", PrimitiveMesh::Box, {0, 0.5f * length + 0.1f * shape.headSize, -0.45f * across},
-                        {0.08f, 1.05f * length + 0.3f * shape.headSize, 0.5f * across}, animal.colours.accent);
+    PrimitivePart::Mesh(neck, "Mane", PrimitiveMesh::Sphere,
+                        {0, 0.5f * length + 0.1f * shape.headSize, -0.42f * across},
+                        {0.1f, 1.1f * length + 0.3f * shape.headSize, 0.55f * across}, animal.colours.accent);
   // The head turns back by the neck's lean, so it looks ahead whatever the neck does.
   SceneObject& head = PrimitivePart::Pivot(neck, "Head", {0, length, 0}, {rig.headRest, 0, 0});
   AnimalHead::Build(head, animal);
@@ -146,7 +176,7 @@ void AnimalModel::BuildTail(SceneObject& body, const AnimalEntry& animal, Animal
   switch (shape.tail) {
     case Shape::Tail::thin:
     case Shape::Tail::tuft:
-      PrimitivePart::Mesh(tail, "Mesh", PrimitiveMesh::Cylinder, {0, 0, -0.5f * length}, {0.06f, length, 0.06f},
+      PrimitivePart::Mesh(tail, "Mesh", PrimitiveMesh::Capsule, {0, 0, -0.5f * length}, {0.07f, 0.5f * length, 0.07f},
                           colours.body, along);
       if (shape.tail == Shape::Tail::tuft)
         PrimitivePart::Mesh(tail, "Tuft", PrimitiveMesh::Sphere, {0, 0, -length}, glm::vec3(0.16f), colours.accent);
@@ -162,10 +192,10 @@ void AnimalModel::BuildTail(SceneObject& body, const AnimalEntry& animal, Animal
       break;
     }
     case Shape::Tail::curly:
-      PrimitivePart::Mesh(tail, "Mesh", PrimitiveMesh::Cylinder, {0, 0, -0.25f * length}, {0.05f, 0.5f * length, 0.05f},
+      PrimitivePart::Mesh(tail, "Mesh", PrimitiveMesh::Capsule, {0, 0, -0.25f * length}, {0.06f, 0.3f * length, 0.06f},
                           colours.body, along);
-      PrimitivePart::Mesh(tail, "Curl", PrimitiveMesh::Cylinder, {0, 0.2f * length, -0.5f * length},
-                          {0.05f, 0.45f * length, 0.05f}, colours.body);
+      PrimitivePart::Mesh(tail, "Curl", PrimitiveMesh::Capsule, {0, 0.2f * length, -0.5f * length},
+                          {0.06f, 0.28f * length, 0.06f}, colours.body);
       break;
     case Shape::Tail::fan:
       for (int feather = 0; feather < 3; ++feather) {

@@ -1,7 +1,7 @@
 #pragma once
-// Builds an animal's model from primitive shapes below a model object: a body pivot carrying the
-// torso and its coat, the legs, the neck with the head, the tail, wings for a bird and two brake
-// lights at the rear. The model's origin is between the feet, +Z forward; every moving part is its
+// Builds an animal's model from rounded primitive shapes below a model object, finished like a
+// painted toy: a body pivot carrying the torso and its coat, the legs, the neck with the head, the
+// tail, wings for a bird and two brake lights at the rear. The model's origin is between the feet, +Z forward; every moving part is its
 // own pivot so clips can turn it.
 #include "scenes/AnimalEntry.h"
 #include "scenes/AnimalRig.h"
@@ -27,8 +27,11 @@ class AnimalModel {
  private:
   static void BuildTorso(SceneObject& body, const AnimalEntry& animal);
   static void BuildLegs(SceneObject& body, const AnimalEntry& animal, AnimalRig& rig);
+  // Below the leg's pivot at the hip: haunch, leg and foot.
+  static void BuildLeg(SceneObject& leg, const AnimalEntry& animal);
   static void BuildNeck(SceneObject& body, const AnimalEntry& animal, AnimalRig& rig);
   static void BuildTail(SceneObject& body, const AnimalEntry& animal, AnimalRig& rig);
   static void BuildWings(SceneObject& body, const AnimalEntry& animal, AnimalRig& rig);
+  static void ApplyToyFinish(SceneObject& model);
   static std::vector<MeshRenderer*> BuildBrakeLights(SceneObject& body, const AnimalEntry::Shape& shape);
 };

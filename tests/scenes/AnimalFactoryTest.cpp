@@ -123,10 +123,11 @@ TEST_P(EveryAnimal, StandsOnItsFeetInsideItsCollider) {
   const AnimalFactory::Box box = AnimalFactory::ColliderBox(entry.shape);
   for (SceneObject* part : Model(animal).FindChild("Body")->Children()) {
     if (part->name.rfind("Leg", 0) != 0) continue;
-    // The leg mesh is a unit cylinder scaled to the leg: its foot is half its height below its centre.
-    SceneObject* mesh = part->FindChild("Mesh");
-    const float foot = mesh->Position().y - 0.5f * mesh->LossyScale().y;
-    EXPECT_NEAR(foot, 0.0f, 1e-4f) << "expected " << part->name << " on the ground";
+    // The foot is a unit sphere scaled to the foot: its sole is half its height below its centre.
+    SceneObject* foot = part->FindChild("Foot");
+    ASSERT_NE(foot, nullptr) << part->name;
+    const float sole = foot->Position().y - 0.5f * foot->LossyScale().y;
+    EXPECT_NEAR(sole, 0.0f, 1e-4f) << "expected " << part->name << " on the ground";
   }
   const float floor = box.centre.y - 0.5f * box.size.y, top = box.centre.y + 0.5f * box.size.y;
   EXPECT_GT(floor, 0.0f) << "expected the collider clear of flat ground";
