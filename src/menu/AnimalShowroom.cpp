@@ -6,6 +6,7 @@
 #include "core/Selection.h"
 #include "menu/MenuUi.h"
 #include "menu/PageHandler.h"
+#include "menu/StageCamera.h"
 #include "platform/object/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/store/Prefs.h"
@@ -35,11 +36,18 @@ glm::vec3 AnimalShowroom::CloseUpPosition(AnimalType family) {
 
 void AnimalShowroom::OnCreate() {
   Publish();
-  if (const Camera* camera = Camera::Main(GetEngine()))
-    camOrignialPos = camera->Object().Position();
-  else
-    spdlog::warn("{}: no main camera, the close-ups return to the origin", Object().name);
+  // The stage camera's own home, not where it stands: a page first opened while another page's
+  // close-up holds the camera would otherwise take that close-up for its view.
+  camOrignialPos = StageCamera::HomeOfMainCamera(GetEngine(), Object().name.c_str());
   camZoomPos = CloseUpPosition(family_);
+}
+
+void AnimalShowroom::OnDeactivate() {
+  // The other pages look from the stage camera's home: a close-up, or a move towards one, ends here.
+  Camera* camera = Camera::Main(GetEngine());
+  if (!camera || camera->IsDestroyPending()) return;
+  Tweens::Of(GetEngine()).Kill(camera->Object());
+  camera->Object().SetPosition(camOrignialPos);
 }
 
 void AnimalShowroom::OnActivate() {

@@ -1,7 +1,7 @@
 #pragma once
 // A family's showroom page: the family's animals on a stage in front of the menu camera, one shown
-// at a time. Arrows step through them with a pop-in (and a camera close-up for the tall ones); the
-// page shows the shown animal's price and either a buy button (not owned) or a select button
+// at a time. Arrows step through them with a pop-in (and a camera close-up for the tall ones, which
+// ends when the page closes); the page shows the shown animal's price and either a buy button (not owned) or a select button
 // (owned). Buying spends coins and marks the animal owned in the family's ownership string;
 // selecting makes it the race's animal and goes on to the level selection.
 //
@@ -40,6 +40,7 @@ public:
   // the entries of the first opening are what stepping back restores.
   std::vector<glm::vec3> originalAnimalPosition;
   std::vector<int> zoomIndex;
+  // The stage camera's home (StageCamera), where the camera stands for every animal not listed.
   glm::vec3 camOrignialPos{0.0f};
   glm::vec3 camZoomPos{0.0f};
 
@@ -61,6 +62,7 @@ public:
 
   void OnCreate() override;
   void OnActivate() override;
+  void OnDeactivate() override;
 
 protected:
   explicit AnimalShowroom(AnimalType family) : family_(family) {}

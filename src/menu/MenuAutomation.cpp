@@ -7,9 +7,11 @@
 #include "menu/PageHandler.h"
 #include "platform/automation/Automation.h"
 #include "platform/object/SceneObject.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "scenes/AnimalCatalog.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -72,10 +74,21 @@ nlohmann::json LevelsSection(const PageHandler& pages) {
   return levels;
 }
 
-nlohmann::json MenuSection() {
+// Where the stage camera stands, to the millimetre: a close-up, or its home.
+nlohmann::json CameraPosition(const Engine& engine) {
+  const Camera* camera = Camera::Main(engine);
+  if (!camera) return nullptr;
+  nlohmann::json position = nlohmann::json::array();
+  for (int axis = 0; axis < 3; ++axis)
+    position.push_back(std::round(static_cast<double>(camera->Object().Position()[axis]) * 1000.0) / 1000.0);
+  return position;
+}
+
+nlohmann::json MenuSection(const Engine& engine) {
   const PageHandler* pages = PageHandler::_instance.Get();
   if (!pages) return nullptr;
   return {{"page", OpenPage(*pages)},
+          {"camera", CameraPosition(engine)},
           {"chooser", ChooserOpen(*pages)},
           {"showroom", ShowroomSection(*pages)},
           {"levels", LevelsSection(*pages)},
@@ -87,4 +100,6 @@ nlohmann::json MenuSection() {
 
 }  // namespace
 
-void AddMenuAutomation(Automation& automation, Engine& /*engine*/) { automation.AddDumpSection("menu", MenuSection); }
+void AddMenuAutomation(Automation& automation, Engine& engine) {
+  automation.AddDumpSection("menu", [&engine] { return MenuSection(engine); });
+}

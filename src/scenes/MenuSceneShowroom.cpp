@@ -2,14 +2,19 @@
 
 #include "menu/AnimalShowroom.h"
 #include "menu/PageHandler.h"
+#include "menu/ShowroomTurntable.h"
 #include "platform/object/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/AnimalFactory.h"
 #include "scenes/MenuSceneParts.h"
+#include "scenes/MenuSceneStage.h"
+#include "scenes/ShowroomFraming.h"
 #include "scenes/UiParts.h"
 
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
 
 namespace {
 constexpr glm::vec2 kArrow{110.0f, 110.0f};
@@ -21,8 +26,14 @@ constexpr glm::vec2 kChoiceOffset{0.0f, 80.0f};
 void MenuSceneShowroom::Build(Engine& engine, SceneObject& page, AnimalShowroom& showroom, const std::string& title,
                               const AnimalCatalog::Family& family, SceneObject& animalSpot, PageHandler& pages) {
   SceneObject& animals = *engine.CreateObject(page.name + "Animals", &animalSpot);
+  animals.AddComponent<ShowroomTurntable>();
+  int index = 0;
   for (const AnimalEntry& animal : family.animals) {
-    showroom.animalArray.emplace_back(&BuildAnimal(engine, animal, animals));
+    SceneObject& model = BuildAnimal(engine, animal, animals);
+    const bool closeUp = std::find(family.zoomIndex.begin(), family.zoomIndex.end(), index++) != family.zoomIndex.end();
+    Frame(model, closeUp ? AnimalShowroom::CloseUpPosition(showroom.Family()) : MenuSceneStage::kCameraHome,
+          animalSpot.Position());
+    showroom.animalArray.emplace_back(&model);
     showroom.animalCostArray.push_back(animal.price);
   }
   showroom.zoomIndex = family.zoomIndex;
@@ -59,6 +70,12 @@ void MenuSceneShowroom::BuildButtons(Engine& engine, SceneObject& page, AnimalSh
                            {.name = "SelectButton", .label = "Select", .anchor = UiParts::kBottom,
                             .size = kChoiceButton, .offset = kChoiceOffset, .tone = ButtonTone::Go,
                             .onClick = {MenuSceneParts::Call(showroom, &AnimalShowroom::SelectClick)}});
+}
+
+void MenuSceneShowroom::Frame(SceneObject& model, const glm::vec3& cameraPosition, const glm::vec3& spot) {
+  const ShowroomFraming::View view{.position = cameraPosition, .pitch = MenuSceneStage::kCameraPitch};
+  const float scale = ShowroomFraming::FillScale(ShowroomFraming::Measure(model), view, spot);
+  model.SetLocalScale(glm::vec3(scale));
 }
 
 SceneObject& MenuSceneShowroom::BuildAnimal(Engine& engine, const AnimalEntry& animal, SceneObject& parent) {

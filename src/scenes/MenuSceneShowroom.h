@@ -8,8 +8,12 @@
 //   ├─ PricePanel           PriceCaption, PriceText
 //   └─ BuyButton, SelectButton   one of them shows, at the same place
 //
-//   AnimalSpot/<Family>Animals/NAME ...   the animals, idle whenever shown
+//   AnimalSpot/<Family>Animals/NAME ...   the animals on a turntable, idle whenever shown, each
+//                                         scaled to fill the stage view from where the camera
+//                                         stands for it
 #include "scenes/AnimalCatalog.h"
+
+#include <glm/glm.hpp>
 
 #include <string>
 
@@ -28,5 +32,7 @@ public:
   static SceneObject& BuildAnimal(Engine& engine, const AnimalEntry& animal, SceneObject& parent);
 
 private:
+  // Scales the animal's model so it fills the stage view from `cameraPosition`, standing at `spot`.
+  static void Frame(SceneObject& model, const glm::vec3& cameraPosition, const glm::vec3& spot);
   static void BuildButtons(Engine& engine, SceneObject& page, AnimalShowroom& showroom);
 };

@@ -1,27 +1,30 @@
 #include "scenes/MenuSceneStage.h"
 
+#include "menu/StageCamera.h"
 #include "platform/object/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SpotLight.h"
 #include "scenes/PrimitivePart.h"
 
 #include <glm/glm.hpp>
 
+#include <cmath>
 #include <string>
 
 namespace {
-// Where the camera stands while no close-up is on: a few metres before the stage, at eye height,
-// looking a little down on it. The close-ups (AnimalShowroom::CloseUpPosition) step back and up from
-// here to fit the tall animals.
-constexpr glm::vec3 kCameraPosition{2.5f, 1.6f, -51.5f};
-constexpr float kCameraPitch = 8.0f;
-constexpr glm::vec3 kStageCentre{2.5f, 0.0f, -46.0f};
-constexpr float kPlatformHeight = 0.3f;
-// Low enough that the camera sees the stage lamps whole, beside the page's title.
-constexpr float kLampHeight = 3.3f;
+constexpr glm::vec3 kStageCentre{2.5f, 0.0f, -45.0f};
+constexpr float kPlatformHeight = 0.4f;
+constexpr float kPlatformDiameter = 6.0f;
 // A three-quarter view: the animal's side and face both show.
-constexpr float kAnimalTurn = 150.0f;
+constexpr float kAnimalTurn = 125.0f;
+// The stage is a closed room, large enough that no edge of it shows from the farthest close-up.
+constexpr float kBackWallZ = 10.0f;  // behind the stage centre
+constexpr glm::vec2 kBackWall{60.0f, 24.0f};
+constexpr glm::vec2 kFloor{60.0f, 40.0f};
+// The spotlight hangs high above and a little in front of the animal, out of view, so the face is lit.
+constexpr glm::vec3 kSpotFromCentre{0.0f, 7.0f, -2.6f};
 
 constexpr glm::vec3 kGrass{0.35f, 0.62f, 0.3f};
 constexpr glm::vec3 kHill{0.28f, 0.5f, 0.26f};
@@ -31,12 +34,52 @@ constexpr glm::vec3 kSand{0.85f, 0.74f, 0.52f};
 constexpr glm::vec3 kArchRed{0.8f, 0.2f, 0.2f};
 constexpr glm::vec3 kArchWhite{0.95f, 0.95f, 0.95f};
 
+constexpr glm::vec3 kStageFloor{0.2f, 0.16f, 0.32f};
+constexpr glm::vec3 kStageWall{0.2f, 0.24f, 0.5f};
+constexpr glm::vec3 kPlatformTop{0.72f, 0.62f, 0.5f};
+constexpr glm::vec3 kPlatformRim{0.75f, 0.3f, 0.35f};
+constexpr glm::vec3 kBulbColours[] = {
+    {1.0f, 0.45f, 0.45f}, {1.0f, 0.85f, 0.35f}, {0.5f, 0.9f, 0.55f}, {0.45f, 0.75f, 1.0f}, {0.9f, 0.55f, 1.0f}};
+
 void BuildTree(SceneObject& set, int number, const glm::vec3& foot, float height) {
   SceneObject& tree = PrimitivePart::Pivot(set, "Tree" + std::to_string(number), foot);
   PrimitivePart::Mesh(tree, "Trunk", PrimitiveMesh::Cylinder, {0.0f, 0.4f * height, 0.0f},
                       {0.3f, 0.8f * height, 0.3f}, kBark);
   PrimitivePart::Mesh(tree, "Crown", PrimitiveMesh::Cone, {0.0f, 1.3f * height, 0.0f},
                       {0.9f * height, 1.3f * height, 0.9f * height}, kLeaves);
+}
+
+// A string of coloured bulbs sagging across the back wall below the page's title, a party behind the
+// animal.
+void BuildBulbs(SceneObject& set) {
+  constexpr int kBulbs = 17;
+  for (int i = 0; i < kBulbs; ++i) {
+    const float across = (static_cast<float>(i) / (kBulbs - 1) - 0.5f) * 2.0f;
+    const glm::vec3 at =
+        kStageCentre + glm::vec3(9.0f * across, 4.6f - 1.5f * (1.0f - across * across), kBackWallZ - 0.4f);
+    const glm::vec3 colour = kBulbColours[i % std::size(kBulbColours)];
+    MeshRenderer& bulb =
+        PrimitivePart::Mesh(set, "Bulb" + std::to_string(i), PrimitiveMesh::Sphere, at, glm::vec3(0.34f), colour);
+    bulb.material.emission = 0.8f * colour;
+  }
+}
+
+void BuildSpotlight(SceneObject& set) {
+  SceneObject& lamp = PrimitivePart::Pivot(set, "Spotlight", kStageCentre + kSpotFromCentre);
+  const glm::vec3 down = glm::normalize(glm::vec3(0.0f, kPlatformHeight, 0.0f) - kSpotFromCentre);
+  lamp.SetLocalEulerAngles({glm::degrees(std::asin(-down.y)), 0.0f, 0.0f});
+  auto* light = lamp.AddComponent<SpotLight>();
+  light->intensity = 1.1f;
+  light->innerAngle = 14.0f;
+  light->outerAngle = 22.0f;
+  light->range = 9.0f;
+  // The beam, faintly visible in the air: a see-through glowing cone from the lamp to the floor.
+  const float length = glm::length(kSpotFromCentre);
+  const float across = 2.0f * length * std::tan(glm::radians(18.0f));
+  MeshRenderer& beam = PrimitivePart::Mesh(lamp, "Beam", PrimitiveMesh::Cone, {0.0f, 0.0f, 0.5f * length},
+                                           {across, length, across}, {1.0f, 0.95f, 0.8f}, {-90.0f, 0.0f, 0.0f});
+  beam.material.baseColor.a = 0.07f;
+  beam.material.emission = {0.12f, 0.11f, 0.08f};
 }
 }  // namespace
 
@@ -53,9 +96,10 @@ MenuSceneStage::Built MenuSceneStage::Build(Engine& engine) {
 void MenuSceneStage::BuildCamera(Engine& engine) {
   SceneObject& camera = *engine.CreateObject("Main Camera");
   camera.tag = "MainCamera";
-  camera.SetPosition(kCameraPosition);
+  camera.SetPosition(kCameraHome);
   camera.SetLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
   camera.AddComponent<Camera>();
+  camera.AddComponent<StageCamera>()->homePosition = kCameraHome;
 }
 
 SceneObject& MenuSceneStage::BuildMenuSet(Engine& engine) {
@@ -82,19 +126,21 @@ SceneObject& MenuSceneStage::BuildMenuSet(Engine& engine) {
 
 SceneObject& MenuSceneStage::BuildUpgradeSet(Engine& engine) {
   SceneObject& set = *engine.CreateObject("UpgradeSet", nullptr, false);
-  PrimitivePart::Mesh(set, "Floor", PrimitiveMesh::Plane, kStageCentre + glm::vec3(0.0f, 0.0f, 4.0f),
-                      {40.0f, 1.0f, 30.0f}, {0.22f, 0.16f, 0.3f});
+  // The floor reaches from behind the farthest close-up to the back wall.
+  PrimitivePart::Mesh(set, "Floor", PrimitiveMesh::Plane,
+                      kStageCentre + glm::vec3(0.0f, 0.0f, kBackWallZ - 0.5f * kFloor.y), {kFloor.x, 1.0f, kFloor.y},
+                      kStageFloor);
+  PrimitivePart::Mesh(set, "BackWall", PrimitiveMesh::Box,
+                      kStageCentre + glm::vec3(0.0f, 0.5f * kBackWall.y, kBackWallZ + 0.25f),
+                      {kBackWall.x, kBackWall.y, 0.5f}, kStageWall);
+  PrimitivePart::Mesh(set, "PlatformRim", PrimitiveMesh::Cylinder,
+                      kStageCentre + glm::vec3(0.0f, 0.4f * kPlatformHeight, 0.0f),
+                      {kPlatformDiameter + 0.3f, 0.8f * kPlatformHeight, kPlatformDiameter + 0.3f}, kPlatformRim);
   PrimitivePart::Mesh(set, "Platform", PrimitiveMesh::Cylinder,
-                      kStageCentre + glm::vec3(0.0f, kPlatformHeight / 2.0f, 0.0f), {5.0f, kPlatformHeight, 5.0f},
-                      {0.85f, 0.7f, 0.3f});
-  PrimitivePart::Mesh(set, "BackWall", PrimitiveMesh::Box, kStageCentre + glm::vec3(0.0f, 6.0f, 8.0f),
-                      {30.0f, 12.0f, 0.5f}, {0.16f, 0.22f, 0.45f});
-  for (float side : {-1.0f, 1.0f}) {
-    MeshRenderer& lamp = PrimitivePart::Mesh(set, side < 0.0f ? "LampLeft" : "LampRight", PrimitiveMesh::Sphere,
-                                             kStageCentre + glm::vec3(3.5f * side, kLampHeight, 2.0f), glm::vec3(0.5f),
-                                             {1.0f, 0.95f, 0.8f});
-    lamp.material.emission = {1.0f, 0.9f, 0.7f};
-  }
+                      kStageCentre + glm::vec3(0.0f, 0.5f * kPlatformHeight, 0.0f),
+                      {kPlatformDiameter, kPlatformHeight, kPlatformDiameter}, kPlatformTop);
+  BuildBulbs(set);
+  BuildSpotlight(set);
   PrimitivePart::Pivot(set, "AnimalSpot", kStageCentre + glm::vec3(0.0f, kPlatformHeight, 0.0f),
                        {0.0f, kAnimalTurn, 0.0f});
   return set;

@@ -168,6 +168,28 @@ TEST_F(AnimalShowroomTest, CloseUpFollowsTheAnimalsListedForIt) {
   EXPECT_EQ(CameraPosition(), kCameraStart) << "got " << glm::to_string(CameraPosition());
 }
 
+// Leaving a close-up, the camera is home at once: the main menu keeps its view, and a page first
+// opened later takes the stage camera's home, not wherever a camera stands, for its view.
+TEST_F(AnimalShowroomTest, ACloseUpEndsWithItsPageAndNoLaterPageTakesItForItsView) {
+  african->zoomIndex = {1};
+  pages->Open_Upgrade_African();
+  african->NextClick();
+  RunSeconds(1.0);
+  ASSERT_EQ(CameraPosition(), african->camZoomPos);
+  pages->Open_Menu();
+  EXPECT_EQ(CameraPosition(), kCameraStart) << "expected the main menu's view, got " << glm::to_string(CameraPosition());
+
+  pages->Open_Upgrade_African();
+  RunSeconds(0.5);
+  pages->Open_Settings();
+  RunSeconds(1.0);
+  EXPECT_EQ(CameraPosition(), kCameraStart) << "expected a move towards the close-up to end with its page";
+
+  Camera::Main(engine)->Object().SetPosition({9.0f, 9.0f, 9.0f});
+  pages->Open_Upgrade_Forest();
+  EXPECT_EQ(forest->camOrignialPos, kCameraStart) << "expected the stage camera's home as the page's view";
+}
+
 TEST_F(AnimalShowroomTest, AnEmptyCloseUpListNeverMovesTheCamera) {
   pages->Open_Upgrade_African();
   Camera::Main(engine)->Object().SetPosition({9.0f, 9.0f, 9.0f});

@@ -13,6 +13,7 @@
 #include "menu/MenuPage.h"
 #include "menu/PageHandler.h"
 #include "menu/SettingsHCT.h"
+#include "menu/StageCamera.h"
 #include "menu/Upgrade_AfricanAnimals.h"
 #include "menu/Upgrade_FarmingAnimals.h"
 #include "menu/Upgrade_ForestAnimals.h"
@@ -49,6 +50,7 @@ protected:
     camera->tag = "MainCamera";
     camera->SetPosition(kCameraStart);
     camera->AddComponent<Camera>();
+    camera->AddComponent<StageCamera>()->homePosition = kCameraStart;
 
     handlerObject = engine.CreateObject("PageHandler", nullptr, false);
     pages = handlerObject->AddComponent<PageHandler>();
