@@ -5,6 +5,9 @@
 #include "scenes/AnimalCatalog.h"
 
 #include <charconv>
+#include <filesystem>
+#include <set>
+#include <system_error>
 
 namespace {
 template <class Number>
@@ -32,13 +35,35 @@ std::optional<RaceChoice> ParseRace(std::string_view text) {
   if (!family || !animal || !level || *animal < 1 || *level < 1) return std::nullopt;
   return RaceChoice{*family, *animal, *level};
 }
+
+// The folders and files the options name, checked before anything is read or written: a run on a
+// mistyped path would otherwise go on with no game data, an empty script or the default data folder.
+std::string RefusedPath(const CommandLine& options, const std::set<std::string, std::less<>>& given) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (given.contains("--data-dir") && options.dataDir.empty()) return "--data-dir needs a folder, not ''";
+  if (given.contains("--assets")) {
+    if (options.assetsDir.empty()) return "--assets needs the game's assets folder, not ''";
+    if (!fs::exists(options.assetsDir, error)) return "--assets: there is no folder '" + options.assetsDir + "'";
+    if (!fs::is_directory(options.assetsDir, error))
+      return "--assets: '" + options.assetsDir + "' is a file, not the game's assets folder";
+  }
+  if (given.contains("--script")) {
+    if (options.scriptPath.empty()) return "--script needs a script file, not ''";
+    if (fs::is_directory(options.scriptPath, error))
+      return "--script: '" + options.scriptPath + "' is a folder, not a script file";
+  }
+  return {};
+}
 }  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLineResult result;
   CommandLine& options = result.options;
+  std::set<std::string, std::less<>> given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
+    given.insert(argument);
     auto value = [&](std::string& into) {
       if (i + 1 >= arguments.size()) {
         result.error = argument + " needs a value";
@@ -92,6 +117,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (result.error.empty() && !options.screenshotPath.empty() && options.headless && !options.offscreen)
     result.error = "--screenshot needs frames drawn: use --offscreen instead of --headless, or run in a window";
+  if (result.error.empty()) result.error = RefusedPath(options, given);
   return result;
 }
 

@@ -16,7 +16,8 @@ RemoteConfigAddress Failure(const std::filesystem::path& file, const std::string
 
 std::optional<std::string> RemoteConfigAddress::Refusal(std::string_view url) {
   const std::string quoted = "'" + UrlPolicy::Printable(url) + "'";
-  if (!url.starts_with("http://") && !url.starts_with("https://")) return "not an http or https address: " + quoted;
+  const std::optional<std::string> scheme = UrlPolicy::Scheme(url);
+  if (scheme != "http" && scheme != "https") return "not an http or https address: " + quoted;
   // The link rules also hold for a download: a host after "//", nothing a well-formed address has %-encoded.
   if (const auto refusal = UrlPolicy::Refusal(url)) return "not a usable address (" + *refusal + "): " + quoted;
   return std::nullopt;

@@ -21,6 +21,9 @@ TEST(CommandLineTest, RemoteConfigTakesOnlyAnHttpOrHttpsAddress) {
   const Case cases[] = {
       {"--remote-config " + http, ""},
       {"--remote-config '" + https + "'", ""},
+      // Schemes compare without case, as they do for links.
+      {"--remote-config HTTP" + http.substr(4), ""},
+      {"--remote-config HtTpS" + http.substr(4), ""},
       {"--headless --remote-config", "--remote-config needs a value"},
       {"--remote-config ftp://ads.example.com/a.xml",
        "--remote-config: not an http or https address: 'ftp://ads.example.com/a.xml'"},
@@ -47,6 +50,34 @@ TEST(CommandLineTest, RemoteConfigTakesOnlyAnHttpOrHttpsAddress) {
     EXPECT_NE(run.output.find("Usage: animal-race"), std::string::npos) << c.options << ":\n" << run.output;
   }
   EXPECT_NE(RunProgram("--help").output.find("--remote-config URL"), std::string::npos) << "expected it in the help";
+}
+
+// A mistyped path or a doubled setting is refused before the run begins, naming the option, rather than
+// a run on no game data, an empty script or the player's own data folder.
+TEST(CommandLineTest, BadPathsAndDoubledSettingsAreRefusedNamingTheOption) {
+  TempFolder folder;
+  const std::string script = WriteScript(folder, "frames 1\nquit\n");
+  const std::string data = " --data-dir " + folder.File("data");
+  struct Case {
+    std::string options;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"--assets " + folder.File("nowhere") + data, "--assets: there is no folder '"},
+      {"--assets " + script + data, "' is a file, not the game's assets folder"},
+      {"--assets ''" + data, "--assets needs the game's assets folder, not ''"},
+      {"--script " + folder.Path().string() + data, "' is a folder, not a script file"},
+      {"--script ''" + data, "--script needs a script file, not ''"},
+      {"--data-dir ''", "--data-dir needs a folder, not ''"},
+      {"--ads 'A:fill=1,fill=0'" + data, "--ads: NetworkA: 'fill' is given twice in 'A:fill=1,fill=0'"},
+  };
+  for (const Case& c : cases) {
+    const std::string options = c.options.find("--script") == std::string::npos ? " --script " + script : "";
+    const ProgramOutcome run = RunProgram("--headless " + c.options + options);
+    EXPECT_EQ(run.status, 2) << c.options << ":\n" << run.output;
+    EXPECT_NE(run.output.find(c.refusal), std::string::npos)
+        << c.options << ": expected \"" << c.refusal << "\", got:\n" << run.output;
+  }
 }
 
 }  // namespace

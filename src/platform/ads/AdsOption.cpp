@@ -1,5 +1,7 @@
 #include "platform/ads/AdsOption.h"
 
+#include <set>
+
 namespace {
 
 constexpr const char* kExample = "like A:fill=1,latency=0.5;B:fill=0";
@@ -37,12 +39,17 @@ std::variant<AdsOption, std::string> AdsOption::Parse(std::string_view text) {
     const std::string where = AdNetworkName(*network);
     if (colon == std::string_view::npos || Trimmed(part.substr(colon + 1)).empty())
       return where + " has no settings: write " + std::string(name) + ":KEY=VALUE,... " + kExample;
+    // Within one part a key given twice is a typing slip, not an override: which of the two was meant
+    // cannot be known.
+    std::set<std::string> keys;
     for (std::string_view setting : Split(part.substr(colon + 1), ',')) {
       const std::size_t equals = setting.find('=');
       if (setting.empty() || equals == std::string_view::npos)
         return where + ": '" + std::string(setting) + "' is not KEY=VALUE";
       const std::string key(Trimmed(setting.substr(0, equals)));
       const std::string value(Trimmed(setting.substr(equals + 1)));
+      if (!keys.insert(key).second)
+        return where + ": '" + key + "' is given twice in '" + std::string(part) + "'";
       if (auto error = ApplyAdSetting(scratch.For(*network), key, value)) return where + ": " + *error;
       option.settings_.push_back({*network, key, value});
     }

@@ -3,7 +3,8 @@
 // settings file. Networks are parted by ';', their settings by ',':
 //   A:fill=1,latency=0.5;B:fill=0;C:fail=500:Server error,viewer=skip
 // A network is named by its letter or its full name (NetworkA); the keys are those of
-// AdNetworkSettings.h. A text may not hold ',' or ';'. Later settings win over earlier ones.
+// AdNetworkSettings.h. A text may not hold ',' or ';'. A key may come once in a part; a later part for the same
+// network wins over an earlier one.
 #include "platform/ads/AdNetworksSettings.h"
 
 #include <string>

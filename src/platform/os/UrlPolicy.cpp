@@ -8,8 +8,9 @@ namespace {
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
 
-// RFC 3986: a letter, then letters, digits, '+', '-' and '.'; compared without case.
-std::optional<std::string> Scheme(std::string_view url) {
+}  // namespace
+
+std::optional<std::string> UrlPolicy::Scheme(std::string_view url) {
   const std::size_t colon = url.find(':');
   if (colon == std::string_view::npos || colon == 0) return std::nullopt;
   std::string scheme;
@@ -21,8 +22,6 @@ std::optional<std::string> Scheme(std::string_view url) {
   }
   return scheme;
 }
-
-}  // namespace
 
 std::optional<std::string> UrlPolicy::Refusal(std::string_view url) {
   if (url.empty()) return "the link is empty";

@@ -18,6 +18,9 @@ public:
 
   // Why the link may not be opened, or nothing when it may.
   static std::optional<std::string> Refusal(std::string_view url);
+  // The link's scheme in lower case (RFC 3986: a letter, then letters, digits, '+', '-' and '.'; the case
+  // does not matter), or nothing when the link does not start with one.
+  static std::optional<std::string> Scheme(std::string_view url);
   // The link as a log line can show it: control characters and bytes outside ASCII as \xNN.
   static std::string Printable(std::string_view url);
 };

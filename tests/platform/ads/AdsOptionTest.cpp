@@ -34,7 +34,7 @@ TEST(AdsOptionTest, GoodOptionsSetWhatTheyName) {
       {"B:fail=500:Server error",
        [](const AdNetworksSettings& s) { return s.For(AdNetworkId::NetworkB).failure == AdError{500, "Server error"}; }},
       {"B:fail=503", [](const AdNetworksSettings& s) { return s.For(AdNetworkId::NetworkB).failure == AdError{503, "Load failed"}; }},
-      {"B:fail=503,fail=none", [](const AdNetworksSettings& s) { return !s.For(AdNetworkId::NetworkB).failure; }},
+      {"B:fail=503;B:fail=none", [](const AdNetworksSettings& s) { return !s.For(AdNetworkId::NetworkB).failure; }},
       {"A:latency=1;A:latency=2", [](const AdNetworksSettings& s) { return s.For(AdNetworkId::NetworkA).latency == 2; }},
       {"C:viewer=click;C:viewer=close",
        [](const AdNetworksSettings& s) { return s.For(AdNetworkId::NetworkC).viewer == ViewerAction::close; }},
@@ -69,6 +69,8 @@ TEST(AdsOptionTest, BadOptionsAreRefusedSayingWhy) {
        "NetworkA: fail must be none or CODE[:TEXT] with a whole-number CODE (like fail=500:Server error), not 'oops'"},
       {"A:fail=500:",
        "NetworkA: fail must be none or CODE[:TEXT] with a whole-number CODE (like fail=500:Server error), not '500:'"},
+      {"A:fill=1,fill=0", "NetworkA: 'fill' is given twice in 'A:fill=1,fill=0'"},
+      {"B:fail=503, fail = none", "NetworkB: 'fail' is given twice in 'B:fail=503, fail = none'"},
       {"A:colour=red", "NetworkA: unknown setting 'colour' (fill, latency, watch, viewer, fail)"},
   };
   for (const Case& c : cases) {
