@@ -3,6 +3,7 @@
 #include "platform/object/Engine.h"
 #include "platform/store/Prefs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -26,7 +27,41 @@ bool SameValue(const nlohmann::json& actual, const nlohmann::json& expected) {
   return actual == expected;
 }
 
+// Deeper values would be written out by recursion when a failure is printed; no dump value nests this deep.
+constexpr int kDeepestExpectedValue = 64;
+// A failure shows this much of each value: a whole list of UI elements would bury the message.
+constexpr std::size_t kLongestShownValue = 300;
+
+// How deep lists and objects nest in a JSON text, counted without building it.
+int NestingDepth(const std::string& text) {
+  int depth = 0;
+  int deepest = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '\\') ++i;
+      else if (c == '"') quoted = false;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+std::string Shown(const nlohmann::json& value) {
+  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (text.size() <= kLongestShownValue) return text;
+  return text.substr(0, kLongestShownValue) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
 std::optional<std::string> CheckExpect(const ScriptArgs& args) {
+  if (NestingDepth(args[1]) > kDeepestExpectedValue)
+    return "the value nests lists and objects deeper than " + std::to_string(kDeepestExpectedValue) + " levels";
   try {
     nlohmann::json::json_pointer pointer(args[0]);
   } catch (const nlohmann::json::exception&) {
@@ -84,12 +119,12 @@ void Automation::AddCoreCommands() {
                              const nlohmann::json::json_pointer pointer(args[0]);
                              const nlohmann::json expected = nlohmann::json::parse(args[1]);
                              if (!dump.contains(pointer))
-                               throw ScriptFailure{"expected " + args[0] + " to be " + expected.dump() +
+                               throw ScriptFailure{"expected " + args[0] + " to be " + Shown(expected) +
                                                    ", but the dump has no such value"};
                              const nlohmann::json& actual = dump.at(pointer);
                              if (!SameValue(actual, expected))
-                               throw ScriptFailure{"expected " + args[0] + " to be " + expected.dump() + ", got " +
-                                                   actual.dump()};
+                               throw ScriptFailure{"expected " + args[0] + " to be " + Shown(expected) + ", got " +
+                                                   Shown(actual)};
                              return nullptr;
                            }});
   commands_.Add("quit", {"quit", 0, 0, false, nullptr, [this](const ScriptArgs&) -> ScriptWait {

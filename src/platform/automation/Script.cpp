@@ -1,6 +1,7 @@
 #include "platform/automation/Script.h"
 
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -35,7 +36,9 @@ std::string StripComment(const std::string& line) {
 
 std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(const std::string& text, const ScriptCommands& commands) {
   std::vector<ScriptLine> lines;
-  std::istringstream input(text);
+  // Some editors begin a UTF-8 file with a byte-order mark; it is not part of the first command.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream input(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
   std::string raw;
   int number = 0;
   while (std::getline(input, raw)) {

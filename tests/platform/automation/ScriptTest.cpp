@@ -94,6 +94,34 @@ TEST_F(ScriptTest, ExpectComparesTheDump) {
   EXPECT_NE(failure.find("no such value"), std::string::npos) << failure;
 }
 
+// A value nested past the limit is refused when the script is read, saying why; one within it that
+// fails is printed in part, so neither a deep nor a long value can take the run down with it.
+TEST_F(ScriptTest, ExpectRefusesDeepValuesAndPrintsLongOnesCut) {
+  const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+  for (const std::string& value : {deep, std::string(65, '{') + "\"a\":1" + std::string(65, '}')}) {
+    auto parsed = ParseScript("expect /x " + value + "\n", automation.Commands());
+    const auto* error = std::get_if<ScriptError>(&parsed);
+    ASSERT_NE(error, nullptr) << "expected a value " << value.size() << " characters long refused";
+    EXPECT_EQ(error->message, "expect: the value nests lists and objects deeper than 64 levels");
+  }
+  // Brackets inside a text do not count.
+  EXPECT_EQ(Run("expect /scene \"" + std::string(400, '[') + "\"\n"), 1);
+  EXPECT_NE(failure.find("... (402 characters), got \"\""), std::string::npos) << failure;
+  EXPECT_LT(failure.size(), 400u) << failure;
+
+  EXPECT_EQ(Run("expect /x " + std::string(64, '[') + std::string(64, ']') + "\n"), 1);
+  EXPECT_NE(failure.find("but the dump has no such value"), std::string::npos) << failure;
+}
+
+// A script saved by an editor that starts files with a UTF-8 byte-order mark reads as written.
+TEST_F(ScriptTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  EXPECT_EQ(Run("\xEF\xBB\xBFwait 0.5\nexpect /unscaledTime 0.5\n"), 0) << failure;
+  auto parsed = ParseScript("wait 1\n\xEF\xBB\xBFwait 1\n", automation.Commands());
+  const auto* error = std::get_if<ScriptError>(&parsed);
+  ASSERT_NE(error, nullptr) << "expected a mark inside the script refused";
+  EXPECT_EQ(error->line, 2);
+}
+
 TEST_F(ScriptTest, WaitsCountUnscaledTimeAndFramesCountFrames) {
   engine.Time().SetTimeScale(0.0f);
   EXPECT_EQ(Run("wait 0.5\nexpect /unscaledTime 0.5\nexpect /time 0\nframes 3\nexpect /unscaledTime 0.55\n"), 0)
