@@ -155,11 +155,8 @@ void AnimalShowroom::BuyClick() {
     spdlog::info("{}: {} coins do not buy animal {} at {}", Object().name, totalCoins, animalIndex, animalCost);
     return;
   }
-  if (!InRange(animalIndex, animalPurchasedStr.size())) {
-    // The layout must match the ownership string; spending coins on an animal it cannot record would
-    // lose them.
-    spdlog::error("{}: the ownership string \"{}\" has no place for animal {}", Object().name, animalPurchasedStr,
-                  animalIndex);
+  if (!InRange(animalIndex, animalArray.size())) {
+    spdlog::error("{}: there is no animal {} to buy", Object().name, animalIndex);
     return;
   }
   // Owned, paid for and remembered as the latest buy in one change of the store: a kill never leaves an
@@ -167,7 +164,13 @@ void AnimalShowroom::BuyClick() {
   const Prefs::Transaction buy;
   const std::string& key = FamilyCodes::PurchasedKey(family_);
   std::string owned = animalPurchasedStr;
+  // A string shorter than the showroom (stored by hand, or by an older layout) has no place for the
+  // animals past its end; they read as not owned, and the string grows to hold them all now.
+  if (owned.size() < animalArray.size()) owned.resize(animalArray.size(), '0');
   owned[static_cast<std::size_t>(animalIndex)] = '1';
+  if (!InRange(animalIndex, animalPurchasedStr.size()))
+    spdlog::warn("{}: the ownership string \"{}\" has no place for animal {}; grown to \"{}\"", Object().name,
+                 animalPurchasedStr, animalIndex, owned);
   Prefs::SetString(key, owned);
   animalPurchasedStr = Prefs::GetString(key);
 

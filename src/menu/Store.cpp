@@ -1,5 +1,6 @@
 #include "menu/Store.h"
 
+#include "core/CoinSum.h"
 #include "core/GameEnum.h"
 #include "menu/LevelSelection.h"
 #include "menu/MenuPage.h"
@@ -8,7 +9,7 @@
 #include "platform/store/Prefs.h"
 
 void Store::AddCoins(int coins) {
-  Prefs::SetInt(GameEnum::totalCoins, Prefs::GetInt(GameEnum::totalCoins) + coins);
+  Prefs::SetInt(GameEnum::totalCoins, CoinSum(Prefs::GetInt(GameEnum::totalCoins), coins, "Store.AddCoins"));
   // Over the race scene none of the pages exists: the store alone takes the coins.
   if (auto* menu = MenuPage::_instance.Get()) menu->UpdateCoinText();
   if (auto* levels = LevelSelection::_instance.Get()) levels->UpdateCoinText();

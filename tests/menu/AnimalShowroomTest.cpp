@@ -1,6 +1,7 @@
 #include "menu/MenuFixture.h"
 
 #include "menu/ShowroomPages.h"
+#include "platform/log/LogCapture.h"
 #include "support/CommitRecordingStore.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,28 @@ TEST_F(AnimalShowroomTest, FirstOpeningShowsTheFreeAnimalReadyToSelect) {
   ExpectButtons(*farming, {.select = false, .buy = true, .previous = true, .next = false});
   EXPECT_EQ(farming->animalCost, 300);
   EXPECT_EQ(farming->priceText->text, "300");
+}
+
+// A stored ownership string shorter than the showroom: the animals past its end read as not owned, and
+// buying one grows the string to one place per animal (logged) instead of doing nothing.
+TEST_F(AnimalShowroomTest, BuyingPastTheEndOfAShortOwnershipStringGrowsIt) {
+  Prefs::SetString("forestAnimalPurchased", "1");
+  Prefs::SetInt("totalCoins", 1000);
+  pages->Open_Upgrade_Forest();
+  forest->NextClick();
+  ExpectButtons(*forest, {.select = false, .buy = true, .previous = true, .next = true});
+  forest->NextClick();
+  LogCapture log;
+  forest->BuyClick();
+
+  std::string grown(forest->animalArray.size(), '0');
+  grown[0] = grown[2] = '1';
+  EXPECT_EQ(Prefs::GetString("forestAnimalPurchased"), grown);
+  EXPECT_EQ(Prefs::GetInt("totalCoins"), 1000 - forest->animalCostArray[2]);
+  ExpectButtons(*forest, {.select = true, .buy = false, .previous = true, .next = false});
+  ASSERT_EQ(log.Lines(spdlog::level::warn).size(), 1u);
+  EXPECT_NE(log.Lines(spdlog::level::warn)[0].find("grown to \"" + grown + "\""), std::string::npos)
+      << log.Lines(spdlog::level::warn)[0];
 }
 
 TEST_F(AnimalShowroomTest, StepPastEitherEndOnlyPlaysTheTurnSound) {

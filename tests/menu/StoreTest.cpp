@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -72,6 +73,17 @@ TEST_F(StoreTest, WithoutMenuPagesOnlyTheStoreTakesTheCoins) {
   RunFrames(1);
   Store::AddCoins(-500);
   EXPECT_EQ(Coins(), 1500) << "expected 1500 coins, got " << Coins();
+}
+
+TEST_F(StoreTest, ACreditPastTheLargestBalanceStopsAtIt) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Prefs::SetInt("totalCoins", 2147483600);
+  Store::AddCoins(100);
+  EXPECT_EQ(Coins(), kMost);
+  Store::AddCoins(kMost);
+  EXPECT_EQ(Coins(), kMost) << "expected the balance kept at the largest, got " << Coins();
+  Store::AddCoins(-kMost);
+  EXPECT_EQ(Coins(), 0);
 }
 
 }  // namespace
