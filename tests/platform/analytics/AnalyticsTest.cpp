@@ -98,6 +98,22 @@ TEST(FileAnalyticsSinkTest, LinesAreAppendedAfterThoseOfEarlierRuns) {
   EXPECT_EQ(FileLines(path), (std::vector<std::string>{"first run", "second run", "again"}));
 }
 
+// Capped as the log is: the full file moves aside once, replacing the older one, so two files at most
+// hold the events and the newest lines are never the ones dropped.
+TEST(FileAnalyticsSinkTest, AFullFileMovesAsideAndTheFolderKeepsTwoFilesAtMost) {
+  TempFolder folder;
+  const std::string path = folder.File(FileAnalyticsSink::kFileName);
+  EXPECT_EQ(FileAnalyticsSink::OlderFile(path), folder.File("analytics.1.jsonl"));
+  FileAnalyticsSink sink(path, 20);
+  for (const char* line : {"event-1", "event-2", "event-3", "event-4", "event-5"}) sink.Write(line);
+
+  EXPECT_EQ(FileLines(path), std::vector<std::string>{"event-5"});
+  EXPECT_EQ(FileLines(FileAnalyticsSink::OlderFile(path)), (std::vector<std::string>{"event-3", "event-4"}));
+  const std::filesystem::directory_iterator files(folder.Path());
+  EXPECT_EQ(std::distance(begin(files), end(files)), 2);
+  EXPECT_LE(std::filesystem::file_size(path), 20u);
+}
+
 TEST(FileAnalyticsSinkTest, ALineThatCannotBeWrittenIsLoggedKeptAndWrittenLater) {
   TempFolder folder;
   const std::string missing = folder.File("gone");
