@@ -190,6 +190,15 @@ Sequence ZorvoXMLReader::DownloadPicture(std::string url, std::string what, Pict
     spdlog::warn("{} picture from '{}': {}; what is shown stays", what, request.Url(), decoded.error);
     co_return;
   }
+  const std::size_t bytes = decoded.sprite->rgba.size();
+  if (decodedPictureBytes_ + bytes > kDecodedPictureBudget) {
+    spdlog::warn("{} picture from '{}': {}x{} would take {} bytes decoded, past what the pictures may keep "
+                 "together ({} of {} taken); what is shown stays",
+                 what, request.Url(), decoded.sprite->width, decoded.sprite->height, bytes, decodedPictureBytes_,
+                 kDecodedPictureBudget);
+    co_return;
+  }
+  decodedPictureBytes_ += bytes;
   spdlog::debug("{} picture arrived: {}x{}", what, decoded.sprite->width, decoded.sprite->height);
   if (destination) destination(std::move(decoded.sprite));
 }

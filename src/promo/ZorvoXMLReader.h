@@ -58,8 +58,15 @@ public:
   Sequence download_MoreGamesIcon_1(std::string url);
   Sequence download_MoreGamesIcon_2(std::string url);
 
+  // All the document's pictures together keep at most this much decoded; one that would pass it is
+  // refused (logged) and what is shown stays.
+  static constexpr std::size_t kDecodedPictureBudget = 64 * 1024 * 1024;
+
 private:
   using PictureDestination = std::function<void(std::shared_ptr<const Sprite>)>;
+
+  // What the pictures given out so far keep decoded.
+  std::size_t decodedPictureBytes_ = 0;
 
   // Saves the downloaded text, reads the saved file back and takes the values from it.
   void TakeDocument(const std::string& text);

@@ -136,6 +136,28 @@ TEST_F(ZorvoXMLReaderTest, ACompleteDocumentIsSavedReadAndItsPicturesFetched) {
   EXPECT_EQ(reader.moreGamescon2Sprite->width, 24);
 }
 
+// Six pictures at the side cap: each is kept at 2048 x 2048 (16 MB decoded), and the pictures together
+// keep at most 64 MB, so the last two to arrive are refused, each with a log line.
+TEST_F(ZorvoXMLReaderTest, LargePicturesAreScaledDownAndTogetherKeepNoMoreThanTheBudget) {
+  const std::string large = test_pictures::Png(4096, 4096);
+  for (const char* path : kPicturePaths) server.Serve(path, large);
+  ServeDocument(Document().Text());
+  LogCapture log;
+  ZorvoXMLReader& reader = StartReader(server.Url("/AdsetupXML.xml"));
+  RunUntilHandOverIsDue(reader);
+  RunUntilDownloadsEnd();
+
+  const std::vector<std::string> warnings = log.Lines(spdlog::level::warn);
+  const auto refused = std::count_if(warnings.begin(), warnings.end(), [](const std::string& line) {
+    return line.find("past what the pictures may keep together") != std::string::npos;
+  });
+  EXPECT_EQ(refused, 2) << "expected four 16 MB pictures kept within 64 MB";
+  for (const auto& icon : {reader.moreGamesIcon1Sprite, reader.moreGamescon2Sprite})
+    if (icon) {
+      EXPECT_EQ(std::max(icon->width, icon->height), 2048) << "expected a kept picture scaled down";
+    }
+}
+
 TEST_F(ZorvoXMLReaderTest, TheBootHandsOverFiveSecondsAfterTheDocumentWasDealtWith) {
   ServeDocument(Document().Set("AdId_Details", "MenuAdActive", "2").Text());
   ZorvoXMLReader& reader = StartReader(server.Url("/AdsetupXML.xml"));

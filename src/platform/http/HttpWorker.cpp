@@ -4,10 +4,14 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <charconv>
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -23,8 +27,29 @@ struct Running {
   std::shared_ptr<HttpTransfer> transfer;
   CURL* easy = nullptr;
   bool bodyTooLarge = false;
+  // The size the server announced for the body (of the last response, after redirects), or -1.
+  curl_off_t announcedBytes = -1;
   char errorText[CURL_ERROR_SIZE] = {};
 };
+
+// Notes the announced body size: curl refuses a body announced over the limit before it keeps the
+// size where its transfer information would show it.
+std::size_t TakeHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& running = *static_cast<Running*>(user);
+  const std::string_view line(data, size * count);
+  constexpr std::string_view kLength = "content-length:";
+  if (line.size() > kLength.size() &&
+      std::equal(kLength.begin(), kLength.end(), line.begin(),
+                 [](char expected, char c) { return std::tolower(static_cast<unsigned char>(c)) == expected; })) {
+    curl_off_t bytes = 0;
+    const std::string_view value = line.substr(line.find_first_not_of(' ', kLength.size()));
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), bytes);
+    running.announcedBytes = error == std::errc() && end != value.data() ? bytes : -1;
+  } else if (line.starts_with("HTTP/")) {
+    running.announcedBytes = -1;
+  }
+  return size * count;
+}
 
 std::size_t TakeBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto& running = *static_cast<Running*>(user);
@@ -40,8 +65,11 @@ std::size_t TakeBody(char* data, std::size_t size, std::size_t count, void* user
   return bytes;
 }
 
-std::string TooLargeText(const HttpTransfer& transfer) {
-  return "the body is larger than the limit of " + std::to_string(transfer.limits.maxBodyBytes) + " bytes";
+// With the size the server announced, when it did; a body sent without one is known to be larger only.
+std::string TooLargeText(const HttpTransfer& transfer, curl_off_t announcedBytes) {
+  const std::string limit = "larger than the limit of " + std::to_string(transfer.limits.maxBodyBytes) + " bytes";
+  if (announcedBytes < 0) return "the body is " + limit;
+  return "the body is " + std::to_string(announcedBytes) + " bytes, " + limit;
 }
 
 void Finish(HttpTransfer& transfer, std::string error) {
@@ -147,6 +175,8 @@ private:
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.limits.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, TakeBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, running.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, TakeHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, running.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, running->errorText);
     // Signals cannot reach the right thread; time limits work without them.
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -188,7 +218,8 @@ private:
     }
     // A broken transfer keeps none of what it brought.
     transfer.body.clear();
-    if (running.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) return TooLargeText(transfer);
+    if (running.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED)
+      return TooLargeText(transfer, running.announcedBytes);
     return running.errorText[0] != '\0' ? std::string(running.errorText) : curl_easy_strerror(result);
   }
 

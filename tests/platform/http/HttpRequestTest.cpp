@@ -97,7 +97,8 @@ TEST_P(HttpFailureTest, EndsAsAFailedDownloadSayingWhy) {
 INSTANTIATE_TEST_SUITE_P(Failures, HttpFailureTest,
                          ::testing::Values(FailureCase{"missing", 404, "404"}, FailureCase{"broken", 500, "500"},
                                            FailureCase{"refused", 0, "onnect"}, FailureCase{"silent", 0, "timed out"},
-                                           FailureCase{"large", 200, "larger than the limit of 1000 bytes"}),
+                                           FailureCase{"large", 200,
+                                                       "the body is 2000 bytes, larger than the limit of 1000 bytes"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HttpRequestTest, AnErrorStatusKeepsTheServersExplanationAndATransferFailureKeepsNoBody) {

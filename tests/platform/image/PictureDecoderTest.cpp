@@ -75,4 +75,20 @@ TEST(PictureDecoderTest, TheCapHoldsForEachSideAndAllowsPicturesExactlyAtIt) {
   }
 }
 
+// Within the cap but longer than the game keeps: scaled down on decode, its shape kept.
+TEST(PictureDecoderTest, APictureLongerThanTheGameKeepsIsScaledDownAsItIsDecoded) {
+  struct Case {
+    int width, height;
+    int keptWidth, keptHeight;
+  };
+  for (const Case c : {Case{4096, 4096, 2048, 2048}, Case{4096, 1024, 2048, 512}, Case{1000, 3000, 682, 2048},
+                       Case{2048, 100, 2048, 100}}) {
+    const DecodedPicture decoded = DecodePicture(Png(c.width, c.height));
+    ASSERT_TRUE(decoded.sprite) << decoded.error;
+    EXPECT_EQ(decoded.sprite->width, c.keptWidth) << c.width << "x" << c.height;
+    EXPECT_EQ(decoded.sprite->height, c.keptHeight) << c.width << "x" << c.height;
+    EXPECT_EQ(decoded.sprite->rgba.size(), static_cast<std::size_t>(c.keptWidth) * c.keptHeight * 4u);
+  }
+}
+
 }  // namespace
