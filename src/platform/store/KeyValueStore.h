@@ -30,10 +30,14 @@ public:
   virtual bool HasKey(const std::string& key) const = 0;
   virtual std::optional<StoredValue> Get(const std::string& key) const = 0;
   // Writes through at once, or at the end of the open transaction. A write that cannot be persisted
-  // stays readable for the rest of the run.
+  // stays readable for the rest of the run and is tried again until it is.
   virtual void Set(const std::string& key, const StoredValue& value) = 0;
   // Every key with its value, in key order (the automation dump shows them).
   virtual std::map<std::string, StoredValue> All() const = 0;
+  // Tries again the writes that could not be persisted yet (the engine calls it every few seconds).
+  virtual void RetryUnsavedWrites() {}
+  // True while written values wait in memory because the last attempt to persist them failed.
+  virtual bool SavingFails() const { return false; }
 
   int GetInt(const std::string& key, int fallback = 0) const;
   float GetFloat(const std::string& key, float fallback = 0.0f) const;

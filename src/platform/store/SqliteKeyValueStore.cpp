@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -54,6 +55,59 @@ std::error_code MoveAside(const std::string& path, const std::string& aside) {
   return error;
 }
 
+// Whether the file holds this game's table (true), nothing yet (`fresh`), or something else (false).
+int ReadSchema(sqlite3* db, bool& fresh, bool& ours) {
+  std::vector<std::string> tables;
+  const auto readTable = [&](sqlite3_stmt* row) { tables.push_back(ColumnText(row, 0)); };
+  const int code = Query(db, "SELECT sql FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'", readTable);
+  fresh = tables.empty();
+  ours = tables.size() == 1 && tables.front() == kTableSql;
+  return code;
+}
+
+int ReadValues(sqlite3* db, std::map<std::string, StoredValue>& loaded) {
+  const auto readValue = [&](sqlite3_stmt* row) {
+    const std::string type = ColumnText(row, 1);
+    StoredValue value;
+    if (type == "int") value = sqlite3_column_int(row, 2);
+    else if (type == "float") value = static_cast<float>(sqlite3_column_double(row, 2));
+    else value = ColumnText(row, 2);
+    loaded[ColumnText(row, 0)] = std::move(value);
+  };
+  return Query(db, "SELECT key, type, value FROM store", readValue);
+}
+
+// The file as an SQLite URI: '%', '?' and '#' in the path would otherwise be read as URI syntax.
+std::string FileUri(const std::string& path, const char* parameters) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%') uri += "%25";
+    else if (c == '?') uri += "%3f";
+    else if (c == '#') uri += "%23";
+    else uri += c;
+  }
+  return uri + "?" + parameters;
+}
+
+// Reads the stored values through a connection that writes nothing. Answers why not, or nothing.
+std::optional<std::string> ReadUnwritten(const std::string& location, int flags,
+                                         std::map<std::string, StoredValue>& loaded) {
+  sqlite3* db = nullptr;
+  int code = sqlite3_open_v2(location.c_str(), &db, flags, nullptr);
+  bool fresh = false;
+  bool ours = false;
+  if (code == SQLITE_OK) code = ReadSchema(db, fresh, ours);
+  if (code == SQLITE_OK && !fresh && !ours) {
+    sqlite3_close(db);
+    return "it does not hold this game's table";
+  }
+  if (code == SQLITE_OK && ours) code = ReadValues(db, loaded);
+  std::optional<std::string> problem;
+  if (code != SQLITE_OK) problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  sqlite3_close(db);
+  return problem;
+}
+
 std::string AsideName(const std::string& path) {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return path + ".corrupt-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
@@ -78,11 +132,42 @@ std::unique_ptr<KeyValueStore> SqliteKeyValueStore::Open(const std::string& path
       attempt = store->Connect();
     }
   }
-  if (attempt.outcome != Outcome::Ready) {
+  if (attempt.outcome == Outcome::BadFile) {
     spdlog::error("store file {} cannot be used ({}); stored values last only for this run", path,
                   attempt.reason);
+    store->givenUp_ = true;
+  } else if (attempt.outcome == Outcome::Unavailable) {
+    spdlog::error("store file {} cannot be written ({}); its values are read without writing, and new values "
+                  "are kept in memory until the file takes them",
+                  path, attempt.reason);
+    store->ReadWithoutWriting();
   }
   return store;
+}
+
+void SqliteKeyValueStore::ReadWithoutWriting() {
+  std::error_code ignored;
+  if (!std::filesystem::exists(path_, ignored)) return;
+  std::map<std::string, StoredValue> loaded;
+  std::optional<std::string> problem = ReadUnwritten(path_, SQLITE_OPEN_READONLY, loaded);
+  if (problem) {
+    // Reading a WAL file read-only still needs its shared-memory file; an unchanging file needs none,
+    // but does not see what the journal holds beyond the last checkpoint.
+    loaded.clear();
+    problem = ReadUnwritten(FileUri(path_, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, loaded);
+    if (!problem && std::filesystem::file_size(path_ + "-wal", ignored) > 0 && !ignored)
+      spdlog::warn("store: the journal {}-wal cannot be read without writing; the values are those of the last "
+                   "checkpoint",
+                   path_);
+  }
+  if (problem) {
+    fileRead_ = false;
+    spdlog::error("store file {} cannot be read either ({}); values stored in it are never written over", path_,
+                  *problem);
+    return;
+  }
+  TakeIn(loaded);
+  spdlog::info("store: read {} value(s) from {} without writing", loaded.size(), path_);
 }
 
 SqliteKeyValueStore::Attempt SqliteKeyValueStore::Connect() {
@@ -95,8 +180,24 @@ SqliteKeyValueStore::Attempt SqliteKeyValueStore::Connect() {
     Disconnect();
     return attempt;
   }
-  for (const auto& [key, value] : loaded) values_.Set(key, value);
+  TakeIn(loaded);
+  fileRead_ = true;
   return attempt;
+}
+
+void SqliteKeyValueStore::TakeIn(const std::map<std::string, StoredValue>& loaded) {
+  for (const auto& [key, value] : loaded) {
+    const auto waiting = unsaved_.find(key);
+    if (waiting != unsaved_.end() && fileRead_) continue;
+    if (waiting != unsaved_.end()) {
+      // Made while the file could not be read: the stored value wins over it.
+      spdlog::warn("store: \"{}\" in {} could not be read before; its stored value is kept over the one "
+                   "written meanwhile",
+                   key, path_);
+      unsaved_.erase(waiting);
+    }
+    values_.Set(key, value);
+  }
 }
 
 SqliteKeyValueStore::Attempt SqliteKeyValueStore::Prepare(std::map<std::string, StoredValue>& loaded) {
@@ -105,13 +206,10 @@ SqliteKeyValueStore::Attempt SqliteKeyValueStore::Prepare(std::map<std::string, 
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
   // Read the schema before changing anything, so a foreign file is moved aside untouched.
-  std::vector<std::string> tables;
-  const auto readTable = [&](sqlite3_stmt* row) { tables.push_back(ColumnText(row, 0)); };
-  if (const int code = Query(db_, "SELECT sql FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'", readTable))
-    return Failure(code);
-  const bool fresh = tables.empty();
-  if (!fresh && (tables.size() != 1 || tables.front() != kTableSql))
-    return {Outcome::BadFile, "it does not hold this game's table"};
+  bool fresh = false;
+  bool ours = false;
+  if (const int code = ReadSchema(db_, fresh, ours)) return Failure(code);
+  if (!fresh && !ours) return {Outcome::BadFile, "it does not hold this game's table"};
 
   std::string journal;
   const auto readJournal = [&](sqlite3_stmt* row) { journal = ColumnText(row, 0); };
@@ -131,15 +229,7 @@ SqliteKeyValueStore::Attempt SqliteKeyValueStore::Prepare(std::map<std::string, 
   if (const int code = Query(db_, "PRAGMA quick_check", readCheck)) return Failure(code);
   if (check != "ok") return {Outcome::BadFile, "integrity check: " + check};
 
-  const auto readValue = [&](sqlite3_stmt* row) {
-    const std::string type = ColumnText(row, 1);
-    StoredValue value;
-    if (type == "int") value = sqlite3_column_int(row, 2);
-    else if (type == "float") value = static_cast<float>(sqlite3_column_double(row, 2));
-    else value = ColumnText(row, 2);
-    loaded[ColumnText(row, 0)] = std::move(value);
-  };
-  if (const int code = Query(db_, "SELECT key, type, value FROM store", readValue)) return Failure(code);
+  if (const int code = ReadValues(db_, loaded)) return Failure(code);
 
   if (const int code = sqlite3_prepare_v3(db_, kUpsertSql, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr))
     return Failure(code);
@@ -172,25 +262,55 @@ std::map<std::string, StoredValue> SqliteKeyValueStore::All() const { return val
 
 void SqliteKeyValueStore::Set(const std::string& key, const StoredValue& value) {
   values_.Set(key, value);
-  // Without a file the loss was logged once when the store opened.
-  if (upsert_ == nullptr) return;
+  // Without a usable file the loss was logged once when the store opened.
+  if (givenUp_) return;
   unsaved_[key] = value;
   if (!InTransaction()) Persist();
 }
 
 void SqliteKeyValueStore::CommitTransaction() { Persist(); }
 
+void SqliteKeyValueStore::RetryUnsavedWrites() {
+  if (!InTransaction()) Persist();
+}
+
+bool SqliteKeyValueStore::TryToPersist(std::string& error) {
+  if (upsert_ == nullptr) {
+    const Attempt attempt = Connect();
+    if (attempt.outcome != Outcome::Ready) {
+      error = attempt.reason;
+      return false;
+    }
+  }
+  return WriteUnsaved(error);
+}
+
 void SqliteKeyValueStore::Persist() {
   if (unsaved_.empty()) return;
   std::string error;
-  if (!WriteUnsaved(error)) {
-    std::string keys;
-    for (const auto& [key, value] : unsaved_) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+  std::string keys;
+  for (const auto& [key, value] : unsaved_) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+  bool written = TryToPersist(error);
+  if (!written && !failing_) {
     spdlog::warn("store: writing {} to {} failed ({}); retrying", keys, path_, error);
-    if (!WriteUnsaved(error))
-      spdlog::error("store: {} could not be written to {} ({}); kept for this run only", keys, path_, error);
+    written = TryToPersist(error);
   }
-  unsaved_.clear();
+  if (written) {
+    if (failing_) spdlog::info("store: {} written to {} at last", keys, path_);
+    failing_ = false;
+    unsaved_.clear();
+    return;
+  }
+  if (!failing_)
+    spdlog::error("store: {} could not be written to {} ({}); kept in memory and tried again at the next write and "
+                  "every few seconds",
+                  keys, path_, error);
+  else
+    spdlog::debug("store: {} still cannot be written to {} ({})", keys, path_, error);
+  failing_ = true;
+  // The next attempt opens the file afresh: a connection opened read-only stays so, even once the file or
+  // its folder may be written again.
+  Disconnect();
 }
 
 bool SqliteKeyValueStore::WriteUnsaved(std::string& error) {

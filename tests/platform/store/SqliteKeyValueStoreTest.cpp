@@ -8,11 +8,13 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <csignal>
 #include <climits>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
@@ -121,7 +123,7 @@ TEST_F(SqliteKeyValueStoreTest, AStoreWithoutItsFolderKeepsValuesForTheRunOnly) 
   EXPECT_FALSE(SqliteKeyValueStore::Open(path_)->HasKey("playerName"));
 }
 
-TEST_F(SqliteKeyValueStoreTest, ABlockedWriteIsRetriedOnceLoggedAndKeptInMemory) {
+TEST_F(SqliteKeyValueStoreTest, ABlockedWriteIsLoggedKeptAndWrittenWithTheNextWrite) {
   std::unique_ptr<KeyValueStore> store = SqliteKeyValueStore::Open(path_);
   store->SetInt("totalCoins", 100);
   {
@@ -130,6 +132,7 @@ TEST_F(SqliteKeyValueStoreTest, ABlockedWriteIsRetriedOnceLoggedAndKeptInMemory)
     store->SetInt("totalCoins", 250);
 
     EXPECT_EQ(store->GetInt("totalCoins"), 250) << "expected the unsaved value to stay readable";
+    EXPECT_TRUE(store->SavingFails());
     const std::vector<std::string> retries = log.Lines(spdlog::level::warn);
     const std::vector<std::string> errors = log.Lines(spdlog::level::err);
     EXPECT_EQ(retries.size(), 1u) << "expected one retry warning, got " << retries.size();
@@ -137,12 +140,52 @@ TEST_F(SqliteKeyValueStoreTest, ABlockedWriteIsRetriedOnceLoggedAndKeptInMemory)
     EXPECT_TRUE(Contains(errors, "totalCoins")) << "expected the key in: " << errors.front();
     EXPECT_TRUE(Contains(errors, path_)) << "expected the file in: " << errors.front();
   }
-  // With the file free again, writes reach it; the blocked one never did.
+  // With the file free again, the next write takes the blocked one with it.
   store->SetInt("level", 3);
+  EXPECT_FALSE(store->SavingFails());
   store.reset();
   const std::unique_ptr<KeyValueStore> reopened = SqliteKeyValueStore::Open(path_);
-  EXPECT_EQ(reopened->GetInt("totalCoins"), 100);
+  EXPECT_EQ(reopened->GetInt("totalCoins"), 250);
   EXPECT_EQ(reopened->GetInt("level"), 3);
+}
+
+// Past a file-size limit every write fails, as on a full disk, and so does opening the file for writing
+// (its WAL journal's shared-memory file cannot grow): the stored values are read all the same, new ones
+// wait in memory, retries stay quiet in the log, and once the limit is lifted they reach the file.
+TEST_F(SqliteKeyValueStoreTest, AFileThatCannotBeWrittenIsReadAndItsWritesWaitUntilItCanBe) {
+  {
+    const std::unique_ptr<KeyValueStore> store = SqliteKeyValueStore::Open(path_);
+    store->SetInt("totalCoins", 1234);
+    store->SetInt("levelUnlocked", 5);
+  }
+  rlimit unlimited{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = unlimited;
+  limited.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  LogCapture log;
+  std::unique_ptr<KeyValueStore> store = SqliteKeyValueStore::Open(path_);
+  EXPECT_EQ(store->GetInt("totalCoins"), 1234) << "expected the stored values read without writing";
+  EXPECT_EQ(store->GetInt("levelUnlocked"), 5);
+  EXPECT_FALSE(store->SavingFails()) << "expected nothing to save yet";
+
+  store->SetInt("totalCoins", 1334);
+  EXPECT_EQ(store->GetInt("totalCoins"), 1334);
+  EXPECT_TRUE(store->SavingFails());
+  const std::size_t errors = log.Lines(spdlog::level::err).size();
+  store->RetryUnsavedWrites();
+  store->SetInt("falui", 2);
+  EXPECT_TRUE(store->SavingFails());
+  EXPECT_EQ(log.Lines(spdlog::level::err).size(), errors) << "expected the retries not to fill the log";
+
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  store->RetryUnsavedWrites();
+  EXPECT_FALSE(store->SavingFails()) << "expected the waiting values written once the file takes them";
+  EXPECT_TRUE(Contains(log.Lines(spdlog::level::info), "written to " + path_ + " at last"));
+  store.reset();
+  const std::map<std::string, StoredValue> expected{{"totalCoins", 1334}, {"levelUnlocked", 5}, {"falui", 2}};
+  EXPECT_EQ(SqliteKeyValueStore::Open(path_)->All(), expected);
 }
 
 struct DamagedFile {

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"totalCoins", 100}, {"isShare", std::string("true")}}}),
     [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SqliteStoreTransactionTest, ABlockedCommitIsRetriedOnceLoggedAndKeptInMemory) {
+TEST_F(SqliteStoreTransactionTest, ABlockedCommitIsLoggedKeptAndWrittenWithTheNextWrite) {
   const std::unique_ptr<KeyValueStore> store = SqliteKeyValueStore::Open(path_);
   {
     WriteLock lock(path_);
@@ -180,7 +180,8 @@ TEST_F(SqliteStoreTransactionTest, ABlockedCommitIsRetriedOnceLoggedAndKeptInMem
         << "expected both keys and the file in: " << errors.front();
   }
   store->SetInt("ratedone", 1);
-  ExpectStored({{"totalCoins", 100}, {"ratedone", 1}}, "after a blocked commit and a later write");
+  ExpectStored({{"totalCoins", 350}, {"levelUnlocked", 4}, {"ratedone", 1}},
+               "after a blocked commit and a later write, which takes the blocked one with it");
 }
 
 // A trigger that another program put in the file refuses the second new key of a commit: the first,
@@ -202,9 +203,13 @@ TEST_F(SqliteStoreTransactionTest, ACommitFailingHalfwayLeavesNoneOfItsWrites) {
     EXPECT_TRUE(Mentions(errors.front(), {"refused"})) << "expected the reason in: " << errors.front();
   }
   EXPECT_EQ(store->GetInt("falui"), 1) << "expected the unsaved value to stay readable";
+  // The refused writes wait, and go with the next write once the file takes them all.
   store->SetInt("totalCoins", 60);
+  EXPECT_TRUE(store->SavingFails()) << "expected the trigger to refuse them all again";
   Execute(path_, "DROP TRIGGER refuse");
-  ExpectStored({{"totalCoins", 60}}, "after a commit refused halfway and a later write");
+  store->RetryUnsavedWrites();
+  ExpectStored({{"totalCoins", 60}, {"forestAnimalPurchased", std::string("110000")}, {"falui", 1}},
+               "after a commit refused halfway and a retry the file took");
 }
 
 }  // namespace
