@@ -15,6 +15,8 @@ std::optional<std::string> RefuseRaceChoice(const RaceChoice& choice, const Game
   if (choice.level > content->LevelCount())
     return "the game has " + std::to_string(content->LevelCount()) + " levels, there is no level " +
            std::to_string(choice.level);
+  if (const std::string& fault = content->Levels().Fault(choice.level); !fault.empty())
+    return "level " + std::to_string(choice.level) + " cannot be played, its data is damaged: " + fault;
   return std::nullopt;
 }
 

@@ -16,13 +16,16 @@
 #include "platform/log/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/os/DataFolder.h"
+#include "platform/os/FileSizeSignal.h"
 #include "platform/os/Random.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SqliteKeyValueStore.h"
+#include "platform/store/StoreRetry.h"
 #include "platform/os/Device.h"
 #include "scenes/GameAutomation.h"
 #include "scenes/GameContent.h"
+#include "scenes/GameDataError.h"
 #include "scenes/GameScenes.h"
 
 #include <spdlog/spdlog.h>
@@ -74,17 +77,41 @@ void ConfigureAdNetworks(Engine& engine, const std::filesystem::path& assetsFold
   AdNetworks::Of(engine).Configure(read.settings);
 }
 
-// The game data, read and checked once for the whole run; null, with every problem logged, when bad.
-std::shared_ptr<const GameContent> LoadContent(const std::filesystem::path& folder) {
+// The game data, read and checked once for the whole run. Levels with damaged data stay locked, and
+// the game plays on; when it cannot start, every problem is logged and the player's message answered.
+struct LoadedContent {
+  std::shared_ptr<const GameContent> content;
+  std::string problem;
+};
+
+LoadedContent LoadContent(const std::filesystem::path& folder) {
   GameContent::LoadResult loaded = GameContent::Load(folder);
   for (const std::string& error : loaded.errors) spdlog::error("{}", error);
   if (!loaded.content) {
-    spdlog::error("The game data in '{}' failed {} check(s): the menu and race scenes will not be built", folder.string(),
+    spdlog::error("The game data in '{}' failed {} check(s): the game cannot start", folder.string(),
                   loaded.errors.size());
-    return nullptr;
+    return {nullptr, GameDataError::Message(folder, loaded.errors)};
   }
+  for (const std::string& fault : loaded.lockedLevels) spdlog::error("{} (the level stays locked)", fault);
   spdlog::info("Game data read from '{}'", folder.string());
-  return std::make_shared<const GameContent>(std::move(*loaded.content));
+  return {std::make_shared<const GameContent>(std::move(*loaded.content)), {}};
+}
+
+// In a window the player reads why the game cannot start and quits; any other run ends at once.
+int RefuseToStart(RunMode mode, const std::filesystem::path& assetsFolder, const std::string& problem,
+                  const std::string& screenshotPath) {
+  std::cerr << "animal-race: " << problem << "\n";
+  if (mode != RunMode::Window) return 2;
+  Engine engine;
+  GameDataError::Register(engine, problem);
+  Backends backends(engine, mode, assetsFolder);
+  if (!backends.Ready()) return 2;
+  engine.OpenFirstScene(GameDataError::kSceneName);
+  Automation automation(engine, std::cout);
+  ScriptRunner runner(automation, {}, "none");
+  StartupScreenshot screenshot(screenshotPath);
+  RunInWindow(engine, *backends.Window(), runner, [&] { screenshot.AfterFrame(engine); });
+  return 2;
 }
 
 }  // namespace
@@ -101,6 +128,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  IgnoreFileSizeSignal();
   const std::string dataDir = ResolveDataFolder(options.dataDir);
   DataFolder::Use(dataDir);
   Device::SetApplication("com.zorvogames.animalrace", "Animal Obstacle Race");
@@ -111,8 +139,13 @@ int main(int argc, char** argv) {
   InstallStore(dataDir);
   InstallAnalytics(dataDir);
 
+  const RunMode mode = options.offscreen  ? RunMode::Offscreen
+                       : options.headless ? RunMode::Headless
+                                          : RunMode::Window;
   const std::filesystem::path assetsFolder = ResolveAssetsFolder(options.assetsDir, argc > 0 ? argv[0] : "");
-  const std::shared_ptr<const GameContent> content = LoadContent(assetsFolder);
+  const LoadedContent loaded = LoadContent(assetsFolder);
+  if (!loaded.content) return RefuseToStart(mode, assetsFolder, loaded.problem, options.screenshotPath);
+  const std::shared_ptr<const GameContent>& content = loaded.content;
   if (options.race) {
     if (const auto refusal = RefuseRaceChoice(*options.race, content.get())) {
       spdlog::error("--race refused: {}", *refusal);
@@ -123,21 +156,19 @@ int main(int argc, char** argv) {
   }
 
   Engine engine;
+  StoreRetry::Of(engine);
   RegisterGameScenes(engine, content, assetsFolder, options.remoteConfigUrl);
   Automation automation(engine, std::cout);
   ConfigureAdNetworks(engine, assetsFolder, options.ads);
   AddGameAutomation(automation, engine);
 
   std::string scriptName = "demo";
-  const RunMode mode = options.offscreen  ? RunMode::Offscreen
-                       : options.headless ? RunMode::Headless
-                                          : RunMode::Window;
   // In a window the player plays; a headless run needs a script to end.
   std::string scriptText = mode == RunMode::Window ? "" : options.race ? kRaceDemoScript : kDemoScript;
   if (!options.scriptPath.empty()) {
     const auto text = ReadFile(options.scriptPath);
     if (!text) {
-      std::cerr << "animal-race: cannot read the script '" << options.scriptPath << "'\n";
+      std::cerr << "animal-race: --script: cannot read '" << options.scriptPath << "'\n";
       return 2;
     }
     scriptName = options.scriptPath;

@@ -4,6 +4,7 @@
 #include "core/FamilyCodes.h"
 #include "menu/MenuUi.h"
 #include "platform/object/Engine.h"
+#include "platform/os/Toasts.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -22,12 +23,24 @@ SceneObject* LockOverlay(const Ref<Button>& level) {
 }
 
 // The chosen family's unlocked-level count; none before the player has chosen a family.
+// Why level n cannot be played, or nothing.
+const std::string* FaultOf(const std::vector<std::string>& faults, int level) {
+  if (level < 1 || level > static_cast<int>(faults.size())) return nullptr;
+  const std::string& fault = faults[static_cast<std::size_t>(level - 1)];
+  return fault.empty() ? nullptr : &fault;
+}
+
 std::optional<int> UnlockedCount() {
   const auto family = FamilyCodes::FromAnimalTypeIndex(Selection::animalTypeIndex);
   if (!family) return std::nullopt;
   return Prefs::GetInt(FamilyCodes::LevelKey(*family));
 }
 }  // namespace
+
+std::string LevelSelection::DamagedLevelToast(int level) {
+  return "Level " + std::to_string(level) + " cannot be played: its data in levels.json is damaged. "
+         "Reinstalling the game repairs it.";
+}
 
 void LevelSelection::OnCreate() { _instance = this; }
 
@@ -49,12 +62,16 @@ void LevelSelection::CheckLevelImages() {
   // After the last level is won the count is one past the last button: every level is open.
   const int open = std::min(*count, static_cast<int>(levels.size()));
   for (int i = 0; i < open; ++i)
-    if (SceneObject* lock = LockOverlay(levels[static_cast<std::size_t>(i)])) lock->SetActive(false);
+    if (SceneObject* lock = LockOverlay(levels[static_cast<std::size_t>(i)]); lock && !FaultOf(levelFaults, i + 1))
+      lock->SetActive(false);
 }
 
 void LevelSelection::SelectLevel(int currentLevel) {
   levelNumber = currentLevel;
-  if (const std::optional<int> count = UnlockedCount()) {
+  if (const std::string* fault = FaultOf(levelFaults, currentLevel)) {
+    spdlog::error("LevelSelection: level {} stays locked: {}", currentLevel, *fault);
+    Toasts::Of(GetEngine()).Show(DamagedLevelToast(currentLevel));
+  } else if (const std::optional<int> count = UnlockedCount()) {
     if (*count < currentLevel) {
       spdlog::info("LevelSelection: level {} is locked ({} open)", currentLevel, *count);
     } else {

@@ -6,6 +6,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
+#include <string>
 #include <vector>
 
 class Button;
@@ -24,11 +25,17 @@ public:
   Ref<SceneObject> levelsContent;
   Ref<Text> totalCoinText;
   Ref<SceneObject> loading;
+  // Per level (entry n - 1), why its data cannot be played, or empty: such a level stays locked
+  // whatever the family's count, and a press on it tells the player why.
+  std::vector<std::string> levelFaults;
 
   // The grid's local x in each of its two positions.
   static constexpr float kFirstPositionX = 0.0f;
   static constexpr float kSecondPositionX = -660.0f;
   static constexpr double kRaceLoadDelay = 3.0;
+
+  // What a press on a level with damaged data shows.
+  static std::string DamagedLevelToast(int level);
 
   void CheckLevelImages();
   void SelectLevel(int currentLevel);

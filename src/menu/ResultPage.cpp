@@ -1,6 +1,7 @@
 #include "menu/ResultPage.h"
 
 #include "ads/AdScript.h"
+#include "core/CoinSum.h"
 #include "core/FamilyCodes.h"
 #include "core/GameEnum.h"
 #include "core/Selection.h"
@@ -99,7 +100,7 @@ void ResultPage::PayAndUnlock() {
   const int unlocked = Prefs::GetInt(levelKey);
   if (level >= unlocked) Prefs::SetInt(levelKey, unlocked + 1);
 
-  Prefs::SetInt(GameEnum::totalCoins, Prefs::GetInt(GameEnum::totalCoins) + levelReward);
+  Prefs::SetInt(GameEnum::totalCoins, CoinSum(Prefs::GetInt(GameEnum::totalCoins), levelReward, "ResultPage"));
 }
 
 void ResultPage::ShowCrash() {
@@ -152,7 +153,11 @@ void ResultPage::NextClick() {
   const GameController* race = GameController::instance.Get();
   // The last level leads back to the menu too, whatever its number: there is no level after it.
   const bool lastLevel = race && Selection::levelNumber >= static_cast<int>(race->allLevels.size());
-  if (Selection::levelNumber % kLevelsPerChapter == 0 || lastLevel) {
+  // A next level whose data is damaged cannot be raced: the level selection says why.
+  const bool nextDamaged = race && !lastLevel && Selection::levelNumber >= 1 &&
+                           Selection::levelNumber < static_cast<int>(race->levelFaults.size()) &&
+                           !race->levelFaults[static_cast<std::size_t>(Selection::levelNumber)].empty();
+  if (Selection::levelNumber % kLevelsPerChapter == 0 || lastLevel || nextDamaged) {
     CallLater(&ResultPage::OpenMenuScene, kMenuLoadDelay);
     return;
   }

@@ -10,6 +10,7 @@
 #include "platform/time/Sequence.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class AnimalController;
@@ -56,6 +57,8 @@ public:
   Ref<RaceTracker> aiRaceTracker;
   Ref<SceneObject> theme;
   std::vector<int> levelRewards;
+  // Per level (entry n - 1), why its data cannot be played, or empty; such a level is never built.
+  std::vector<std::string> levelFaults;
   Ref<SceneObject> crossfader;
   Ref<SceneObject> helpImg;
   Ref<SceneObject> winParticles;

@@ -1,14 +1,24 @@
 #include "scenes/GameContent.h"
 
+#include <algorithm>
+
 GameContent::LoadResult GameContent::Load(const std::filesystem::path& assetsFolder) {
   // Both files are read in full, so one start-up reports every problem of the data at once.
   AnimalCatalog::LoadResult animals = AnimalCatalog::Load(assetsFolder / kAnimalsFile);
   LevelCatalog::Result levels = LevelCatalog::Load(assetsFolder / kLevelsFile);
   LoadResult result;
+  std::optional<LevelCatalog>& playable = levels.catalog ? levels.catalog : levels.withLockedLevels;
+  const bool anyLevelPlays =
+      playable && std::any_of(playable->Faults().begin(), playable->Faults().end(), [](const std::string& fault) {
+        return fault.empty();
+      });
+  if (animals.catalog && anyLevelPlays) {
+    result.content = GameContent(std::move(*animals.catalog), std::move(*playable));
+    result.lockedLevels = std::move(levels.errors);
+    return result;
+  }
   result.errors = std::move(animals.errors);
   result.errors.insert(result.errors.end(), levels.errors.begin(), levels.errors.end());
-  if (result.errors.empty() && animals.catalog && levels.catalog)
-    result.content = GameContent(std::move(*animals.catalog), std::move(*levels.catalog));
   return result;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The game's data, read and checked once at start-up from the assets folder: the animals of the three
 // families (animals.json) and the 20 levels with their rewards (levels.json). A load answers the
-// content, or every problem of both files, each naming the file, the entry and the field; with bad
-// data the race scene is not built.
+// content, or every problem of both files, each naming the file, the entry and the field. Faults that
+// lie inside single levels only lock those levels: the content comes with them, and the faults are
+// answered apart, as long as one level is left to play.
 #include "scenes/AnimalCatalog.h"
 #include "scenes/LevelCatalog.h"
 
@@ -38,5 +39,8 @@ private:
 
 struct GameContent::LoadResult {
   std::optional<GameContent> content;
+  // Without content: why the game cannot start.
   std::vector<std::string> errors;
+  // With content: the faults of the levels that stay locked.
+  std::vector<std::string> lockedLevels;
 };

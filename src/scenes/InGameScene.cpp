@@ -70,12 +70,17 @@ void BuildLevels(Engine& engine, const LevelCatalog& levels, GameController& rac
   for (int number = 1; number <= count; ++number)
     race.allLevels.emplace_back(LevelFactory::BuildShell(engine, number, &parent));
   race.levelRewards = levels.LevelRewards();
-  race.buildLevel = [recipes = levels.Levels(), shells = race.allLevels,
+  race.levelFaults = levels.Faults();
+  race.buildLevel = [recipes = levels.Levels(), faults = levels.Faults(), shells = race.allLevels,
                      built = std::vector<bool>(static_cast<std::size_t>(count))](int number) mutable {
     const auto entry = static_cast<std::size_t>(number - 1);
     SceneObject* level = shells[entry].Get();
     if (built[entry] || !level) return;
     built[entry] = true;
+    if (!faults[entry].empty()) {
+      spdlog::error("InGame: level {} is not built, its data is damaged: {}", number, faults[entry]);
+      return;
+    }
     LevelFactory::BuildContent(*level, recipes[entry], number);
   };
   // Each level brings its own water and scenery; the controller shows and toggles those of the level

@@ -30,14 +30,21 @@ std::vector<int> ReadRewards(const nlohmann::json& list, const std::string& file
   return rewards;
 }
 
+// Each level is read on its own: a fault inside one becomes that level's reason to stay locked, and
+// counts among the level faults.
 std::vector<LevelRecipe> ReadLevels(const nlohmann::json& list, const std::string& fileName, JsonFieldReader& fields,
-                                    std::vector<std::string>& errors) {
+                                    std::vector<std::string>& errors, std::vector<std::string>& faults,
+                                    std::size_t& levelErrors) {
   if (list.size() != LevelCatalog::kLevelCount)
     fields.Fail("levels", fmt::format("must hold {} levels, got {}", LevelCatalog::kLevelCount, list.size()));
   std::vector<LevelRecipe> levels;
-  for (std::size_t i = 0; i < list.size() && i < LevelCatalog::kLevelCount; ++i)
-    if (auto level = LevelRecipeReader::Read(list[i], fileName, static_cast<int>(i) + 1, errors))
-      levels.push_back(std::move(*level));
+  for (std::size_t i = 0; i < list.size() && i < LevelCatalog::kLevelCount; ++i) {
+    const std::size_t before = errors.size();
+    std::optional<LevelRecipe> level = LevelRecipeReader::Read(list[i], fileName, static_cast<int>(i) + 1, errors);
+    levels.push_back(level.value_or(LevelRecipe{}));
+    faults.push_back(level ? std::string() : errors.at(before));
+    levelErrors += errors.size() - before;
+  }
   return levels;
 }
 
@@ -60,19 +67,25 @@ LevelCatalog::Result LevelCatalog::Parse(std::string_view text, std::string_view
   }
   JsonFieldReader fields(document, file, result.errors);
   LevelCatalog catalog;
+  std::size_t levelErrors = 0;
   if (const nlohmann::json* levels = fields.Array("levels"))
-    catalog.levels_ = ReadLevels(*levels, file, fields, result.errors);
+    catalog.levels_ = ReadLevels(*levels, file, fields, result.errors, catalog.faults_, levelErrors);
   if (const nlohmann::json* rewards = fields.Array("levelRewards"))
     catalog.levelRewards_ = ReadRewards(*rewards, file, fields, result.errors);
   fields.RejectUnknown();
   if (result.errors.empty()) result.catalog = std::move(catalog);
+  else if (result.errors.size() == levelErrors) result.withLockedLevels = std::move(catalog);
   return result;
 }
 
 LevelCatalog::Result LevelCatalog::Load(const std::filesystem::path& file) {
   const std::string name = file.filename().string();
   std::ifstream in(file, std::ios::binary);
-  if (!in) return Result{std::nullopt, {fmt::format("{}: cannot be read from {}", name, file.string())}};
+  if (!in) {
+    Result unread;
+    unread.errors.push_back(fmt::format("{}: cannot be read from {}", name, file.string()));
+    return unread;
+  }
   std::ostringstream text;
   text << in.rdbuf();
   return Parse(text.str(), name);

@@ -2,6 +2,8 @@
 // The 20 level recipes and the coins each level pays, as read from levels.json. A load answers the
 // catalogue, or the list of every fault found, each naming the file, the entry and the field:
 //   levels.json: level 7, module 3 ("hammer"): "period" must be a number from 1.5 to 10, got 0
+// When every fault lies inside single levels, the load also answers the catalogue with those levels
+// locked, each with its first fault as the reason, so the others can still be played.
 #include "scenes/LevelRecipe.h"
 
 #include <filesystem>
@@ -26,13 +28,21 @@ public:
   const LevelRecipe& Level(int levelNumber) const { return levels_.at(static_cast<std::size_t>(levelNumber - 1)); }
   // Coins for winning level n at entry n - 1.
   const std::vector<int>& LevelRewards() const { return levelRewards_; }
+  // Why level n (from 1) cannot be played, or empty when it can; its recipe is then an empty track.
+  const std::string& Fault(int levelNumber) const { return faults_.at(static_cast<std::size_t>(levelNumber - 1)); }
+  // Every level's fault in level order, empty for the playable ones.
+  const std::vector<std::string>& Faults() const { return faults_; }
 
 private:
   std::vector<LevelRecipe> levels_;
   std::vector<int> levelRewards_;
+  std::vector<std::string> faults_;
 };
 
 struct LevelCatalog::Result {
+  // Every level playable: no errors.
   std::optional<LevelCatalog> catalog;
   std::vector<std::string> errors;
+  // With errors that all lie inside levels: the catalogue with those levels locked.
+  std::optional<LevelCatalog> withLockedLevels;
 };

@@ -65,7 +65,7 @@ void MenuScene::Build(Engine& engine, const GameContent& content) {
       engine, canvas, "AfricanShowroom", "African Animals", content, *stage.animalSpot, pages);
   pages.upgrade_Farming_Page = &BuildShowroom<Upgrade_FarmingAnimals>(
       engine, canvas, "FarmingShowroom", "Farming Animals", content, *stage.animalSpot, pages);
-  pages.levelSelectionPage = &MenuSceneLevels::Build(engine, canvas, pages, content.LevelCount());
+  pages.levelSelectionPage = &MenuSceneLevels::Build(engine, canvas, pages, content.Levels().Faults());
   pages.settingsPages = &MenuSceneSettings::Build(engine, canvas, pages, common);
   handlerObject.SetActive(true);
 }

@@ -24,10 +24,12 @@ constexpr float kWindowHalfWidth = 330.0f;
 constexpr float kCoverWidth = 2000.0f;
 }  // namespace
 
-SceneObject& MenuSceneLevels::Build(Engine& engine, SceneObject& canvas, PageHandler& pages, int levelCount) {
+SceneObject& MenuSceneLevels::Build(Engine& engine, SceneObject& canvas, PageHandler& pages,
+                                    const std::vector<std::string>& levelFaults) {
   SceneObject& page = MenuSceneParts::OpaquePage(engine, canvas, "LevelSelectionPage");
   auto* selection = page.AddComponent<LevelSelection>();
-  selection->levelsContent = &BuildGrid(engine, page, *selection, levelCount);
+  selection->levelFaults = levelFaults;
+  selection->levelsContent = &BuildGrid(engine, page, *selection, static_cast<int>(levelFaults.size()));
 
   for (float side : {-1.0f, 1.0f}) {
     SceneObject& cover =
@@ -79,9 +81,10 @@ SceneObject& MenuSceneLevels::BuildGrid(Engine& engine, SceneObject& page, Level
     // press (and only clicks). It dims the number, and says why along the button's foot, clear of it.
     SceneObject& lock = UiParts::Fill(engine, button.Object(), name + "Lock");
     UiParts::Paint(lock, {0.1f, 0.1f, 0.12f, 0.75f}, false);
-    UiParts::Label(engine, lock, {.name = name + "LockLabel", .text = "Locked", .role = TextRole::Tiny,
-                                  .anchor = UiParts::kBottom, .size = {kLevelButton.x, 24.0f}, .offset = {0.0f, 13.0f},
-                                  .colour = {0.85f, 0.85f, 0.85f, 1.0f}});
+    const bool damaged = !selection.levelFaults.at(static_cast<std::size_t>(index)).empty();
+    UiParts::Label(engine, lock, {.name = name + "LockLabel", .text = damaged ? "Damaged" : "Locked",
+                                  .role = TextRole::Tiny, .anchor = UiParts::kBottom, .size = {kLevelButton.x, 24.0f},
+                                  .offset = {0.0f, 13.0f}, .colour = {0.85f, 0.85f, 0.85f, 1.0f}});
     selection.levels.emplace_back(&button);
   }
   return content;

@@ -11,6 +11,9 @@
 //   ├─ LevelsPreviousButton, LevelsNextButton
 //   ├─ LevelsIconBar          the more-games icons (MoreGamesIconBar.h)
 //   └─ LevelLoading           the loading overlay (LoadingAnimation) over everything
+#include <string>
+#include <vector>
+
 class Engine;
 class LevelSelection;
 class PageHandler;
@@ -21,7 +24,10 @@ public:
   // Levels a grid position shows; two positions.
   static constexpr int kLevelsPerPosition = 10;
 
-  static SceneObject& Build(Engine& engine, SceneObject& canvas, PageHandler& pages, int levelCount);
+  // `levelFaults`: one entry per level, the reason a level with damaged data stays locked (empty for the
+  // others).
+  static SceneObject& Build(Engine& engine, SceneObject& canvas, PageHandler& pages,
+                            const std::vector<std::string>& levelFaults);
 
 private:
   static SceneObject& BuildGrid(Engine& engine, SceneObject& page, LevelSelection& selection, int levelCount);

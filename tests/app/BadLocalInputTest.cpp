@@ -1,7 +1,8 @@
 // The whole program against broken files of its own: a damaged store file, broken level data, scripts
-// that do not parse. None of them crashes it: the store starts afresh and keeps the damaged file, bad
-// level data refuses the race but not the menus, a bad script is refused naming its line; stored
-// progress is never touched by a refusal.
+// that do not parse. None of them crashes it: the store starts afresh and keeps the damaged file, level
+// data the game cannot start without ends the run saying what to do, a damaged level is locked while
+// the others play, a bad script is refused naming its line; stored progress is never touched by a
+// refusal.
 #include "app/FileBytes.h"
 #include "app/GameDataCopy.h"
 #include "app/ProgramRun.h"
@@ -81,18 +82,19 @@ struct LevelDataRow {
 
 class BadLevelDataTest : public BadLocalInputTest, public ::testing::WithParamInterface<LevelDataRow> {};
 
-TEST_P(BadLevelDataTest, TheRaceIsRefusedNamingTheFaultAndTheBootStillReachesTheMenus) {
+// Data the game cannot start without ends the run at once, with the same plain message a window shows:
+// the file, what is wrong, what to do.
+TEST_P(BadLevelDataTest, EndsTheRunAtOnceSayingWhichFileWhatIsWrongAndWhatToDo) {
   WriteStoredProgress(dataFolder, kProgress);
   GetParam().breakIt(data);
 
-  const ProgramOutcome race = Run("--race forest:1:1", "autoplay on\nawait result 60\n");
-  EXPECT_EQ(race.status, 2) << "expected the race refused, got:\n" << race.output;
-  for (const char* shown : {GetParam().logged, "the race cannot start: the game data failed its checks"})
-    EXPECT_NE(race.output.find(shown), std::string::npos) << "expected \"" << shown << "\" in:\n" << race.output;
-
-  const ProgramOutcome boot = Run("", "wait 6\nexpect /scene \"MenuScene\"\ndump\n");
-  EXPECT_EQ(boot.status, 0) << "expected the boot to hand over to the menus, got:\n" << boot.output;
-  EXPECT_NE(boot.output.find("MenuScene refused: the game data failed its checks"), std::string::npos) << boot.output;
+  for (const char* options : {"--race forest:1:1", ""}) {
+    const ProgramOutcome run = Run(options, "autoplay on\nawait result 60\n");
+    EXPECT_EQ(run.status, 2) << "expected the run refused, got:\n" << run.output;
+    for (const std::string& shown : {std::string(GetParam().logged), std::string("The game data is damaged"),
+                                    "File: " + (data.Path() / "levels.json").string(), std::string("What to do: ")})
+      EXPECT_NE(run.output.find(shown), std::string::npos) << "expected \"" << shown << "\" in:\n" << run.output;
+  }
   ExpectProgressKept();
 }
 
@@ -114,15 +116,40 @@ const LevelDataRow kLevelDataRows[] = {
     {"ALevelShort",
      [](const GameDataCopy& data) { ChangeLevels(data, [](nlohmann::json& levels) { levels["levels"].erase(19); }); },
      "levels.json: \"levels\" must hold 20 levels, got 19"},
-    {"AnOpponentSpeedInWords",
-     [](const GameDataCopy& data) {
-       ChangeLevels(data, [](nlohmann::json& levels) { levels["levels"][6]["aiSpeed"] = "fast"; });
-     },
-     "levels.json: level 7: \"aiSpeed\" must be a number"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, BadLevelDataTest, ::testing::ValuesIn(kLevelDataRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One damaged level is locked with its reason, whatever the family's count; the other levels play,
+// and "Next" before it leads back to the menus.
+TEST_F(BadLocalInputTest, ALevelWithDamagedDataIsLockedWithItsReasonAndTheOthersPlay) {
+  WriteStoredProgress(dataFolder, kProgress);
+  ChangeLevels(data, [](nlohmann::json& levels) { levels["levels"][2]["aiSpeed"] = "fast"; });
+  const std::string fault = "levels.json: level 3: \"aiSpeed\" must be a number";
+
+  const ProgramOutcome locked = Run("--race forest:1:3", "quit\n");
+  EXPECT_EQ(locked.status, 2) << locked.output;
+  EXPECT_NE(locked.output.find("level 3 cannot be played, its data is damaged: " + fault), std::string::npos)
+      << locked.output;
+
+  const ProgramOutcome race = Run("--race forest:1:2", "autoplay on\nawait result 90\n"
+                                                       "expect /race/result/title \"You Won\"\n"
+                                                       "click NextButton\nwait 3\nexpect /scene \"MenuScene\"\n");
+  EXPECT_EQ(race.status, 0) << "expected the other levels to play, got:\n" << race.output;
+  EXPECT_NE(race.output.find(fault), std::string::npos) << race.output;
+  EXPECT_NE(race.output.find("(the level stays locked)"), std::string::npos) << race.output;
+
+  const ProgramOutcome menu = Run("", "wait 6\nclick PlayButton\nwait 0.6\nclick ForestButton\nwait 0.6\n"
+                                      "click SelectButton\nwait 0.5\n"
+                                      "expect /menu/levels/1/locked false\n"
+                                      "expect /menu/levels/2/locked true\n"
+                                      "click Level3Button\nframes 2\n"
+                                      "expect /toasts/onScreen \"Level 3 cannot be played: its data in levels.json is "
+                                      "damaged. Reinstalling the game repairs it.\"\n"
+                                      "click Level2Button\nwait 3.5\nexpect /scene \"InGame\"\n");
+  EXPECT_EQ(menu.status, 0) << menu.output;
+}
 
 // A script that does not parse: refused before the game starts, with status 2 and its line named.
 struct ScriptRow {

@@ -86,19 +86,21 @@ TEST(ProgramTest, RaceChoiceIsRefusedWithWhatTheGameHas) {
   }
 }
 
-TEST(ProgramTest, BadGameDataRefusesTheRaceButNotTheProgram) {
+TEST(ProgramTest, BadGameDataEndsTheRunAtOnceSayingWhatIsWrongAndWhatToDo) {
   TempFolder folder;
   std::ofstream(folder.File("animals.json")) << "{\"forest\": []}";
   std::ofstream(folder.File("levels.json")) << "[1, 2";
   const std::string options = " --headless --data-dir " + folder.File("data") + " --assets " + folder.Path().string();
-  ProgramOutcome race = RunProgram("--race forest:1:1" + options);
-  EXPECT_EQ(race.status, 2) << race.output;
-  for (const char* shown :
-       {"animals.json", "levels.json: not valid JSON", "the race cannot start: the game data failed"})
-    EXPECT_NE(race.output.find(shown), std::string::npos) << "expected " << shown << " in:\n" << race.output;
-
-  ProgramOutcome boot = RunProgram(options.substr(1));
-  EXPECT_EQ(boot.status, 0) << "expected the program to run on without the race:\n" << boot.output;
+  for (const std::string& run : {"--race forest:1:1" + options, options.substr(1)}) {
+    const ProgramOutcome refused = RunProgram(run);
+    EXPECT_EQ(refused.status, 2) << refused.output;
+    for (const std::string& shown :
+         {std::string("The game data is damaged, so the game cannot start"),
+          "File: " + folder.File("animals.json") + ", " + folder.File("levels.json"),
+          std::string("What is wrong:\n- animals.json: "), std::string("more, listed in the log"),
+          std::string("What to do: install the game again")})
+      EXPECT_NE(refused.output.find(shown), std::string::npos) << "expected " << shown << " in:\n" << refused.output;
+  }
 }
 
 // A script drives a race started from the command line, as the tests of the race scene do.

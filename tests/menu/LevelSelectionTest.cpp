@@ -1,5 +1,7 @@
 #include "menu/MenuFixture.h"
 
+#include "platform/os/Toasts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,6 +78,26 @@ TEST_F(LevelSelectionTest, LockedLevelTakesTheNumberAndOnlyClicks) {
   EXPECT_FALSE(levels->loading->ActiveSelf());
   RunSeconds(4.0);
   EXPECT_EQ(raceLoads, 0) << "expected a locked level to start nothing";
+}
+
+// A level whose data is damaged stays locked inside the family's count, and a press on it says why.
+TEST_F(LevelSelectionTest, ALevelWithDamagedDataStaysLockedAndAPressSaysWhy) {
+  Selection::animalTypeIndex = 1;
+  Prefs::SetInt("levelUnlocked", 4);
+  levels->levelFaults = {"", "levels.json: level 2: \"aiSpeed\" must be a number", "", ""};
+  pages->Open_LevelSelection();
+  EXPECT_EQ(Describe(Locks()), "oLoo") << "L locked, o open";
+
+  levels->SelectLevel(2);
+  ASSERT_TRUE(Toasts::Of(engine).OnScreen());
+  EXPECT_EQ(Toasts::Of(engine).OnScreen()->text, LevelSelection::DamagedLevelToast(2));
+  EXPECT_NE(LevelSelection::DamagedLevelToast(2).find("Level 2 cannot be played"), std::string::npos);
+  EXPECT_FALSE(levels->loading->ActiveSelf());
+  RunSeconds(4.0);
+  EXPECT_EQ(raceLoads, 0) << "expected a damaged level to start nothing";
+  levels->SelectLevel(3);
+  RunSeconds(3.0);
+  EXPECT_EQ(raceLoads, 1) << "expected the level after it to start";
 }
 
 TEST_F(LevelSelectionTest, WithoutAFamilyNoLevelStarts) {

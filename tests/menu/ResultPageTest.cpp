@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,28 @@ TEST_F(ResultPageTest, EveryActivationThatFindsAWinPaysAgain) {
   OpenPanel();
   EXPECT_EQ(Prefs::GetInt(GameEnum::totalCoins), kStartCoins + 2 * kRewards[1]);
   EXPECT_EQ(Prefs::GetInt(GameEnum::forestLevelLocked), 2) << "expected one unlock per win at or above the count";
+}
+
+// The store keeps 32 bits: a reward that would pass the largest balance leaves it there, with a log line,
+// rather than wrapping round to a large debt.
+TEST_F(ResultPageTest, ARewardPastTheLargestBalanceStopsAtIt) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const struct {
+    int stored;
+    bool passesTheLargest;
+  } cases[] = {{2147483600, true}, {kMost, true}, {kMost - kRewards[1], false}};
+  for (const auto& c : cases) {
+    Prefs::SetInt(GameEnum::totalCoins, c.stored);
+    LogCapture log;
+    Win(AnimalType::forestAnimals, 2);
+    OpenPanel();
+    panel->SetActive(false);
+    EXPECT_EQ(Prefs::GetInt(GameEnum::totalCoins), kMost) << "from " << c.stored;
+    const std::vector<std::string> warnings = log.Lines(spdlog::level::warn);
+    const auto said = std::count_if(warnings.begin(), warnings.end(),
+                                    [](const std::string& line) { return line.find("largest balance") != line.npos; });
+    EXPECT_EQ(said, c.passesTheLargest ? 1 : 0) << "from " << c.stored;
+  }
 }
 
 TEST_F(ResultPageTest, WinWithoutARewardEntryPaysNothingAndSaysSo) {

@@ -57,6 +57,30 @@ TEST(LevelCatalogTest, ValidDocumentParses) {
   EXPECT_TRUE(parsed.catalog.has_value());
 }
 
+// Faults inside levels lock those levels, each with its first fault; a fault of the file as a whole
+// leaves no catalogue to play from.
+TEST(LevelCatalogTest, FaultsInsideLevelsLockOnlyThoseLevels) {
+  json document = ValidDocument();
+  document["levels"][6]["aiSpeed"] = "fast";
+  document["levels"][6]["theme"] = "jungle";
+  document["levels"][11]["modules"] = json::array();
+  const LevelCatalog::Result parsed = LevelCatalog::Parse(document.dump());
+  EXPECT_FALSE(parsed.catalog.has_value());
+  EXPECT_EQ(parsed.errors.size(), 3u) << Joined(parsed.errors);
+  ASSERT_TRUE(parsed.withLockedLevels.has_value());
+  const LevelCatalog& catalog = *parsed.withLockedLevels;
+  for (int level = 1; level <= LevelCatalog::kLevelCount; ++level) {
+    const bool locked = level == 7 || level == 12;
+    EXPECT_EQ(!catalog.Fault(level).empty(), locked) << "level " << level << ": " << catalog.Fault(level);
+  }
+  EXPECT_EQ(catalog.Fault(7), parsed.errors[0]);
+  EXPECT_NE(catalog.Fault(12).find("levels.json: level 12"), std::string::npos) << catalog.Fault(12);
+  EXPECT_FALSE(catalog.Level(8).modules.empty()) << "expected the other levels read in full";
+
+  document["levelRewards"] = "x";
+  EXPECT_FALSE(LevelCatalog::Parse(document.dump()).withLockedLevels.has_value());
+}
+
 TEST(LevelCatalogTest, EveryFieldReachesTheRecipe) {
   json document = ValidDocument();
   json& level = document["levels"][3];
