@@ -42,7 +42,8 @@ std::size_t TakeHeader(char* data, std::size_t size, std::size_t count, void* us
       std::equal(kLength.begin(), kLength.end(), line.begin(),
                  [](char expected, char c) { return std::tolower(static_cast<unsigned char>(c)) == expected; })) {
     curl_off_t bytes = 0;
-    const std::string_view value = line.substr(line.find_first_not_of(' ', kLength.size()));
+    const std::size_t start = line.find_first_not_of(' ', kLength.size());
+    const std::string_view value = start == std::string_view::npos ? std::string_view() : line.substr(start);
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), bytes);
     running.announcedBytes = error == std::errc() && end != value.data() ? bytes : -1;
   } else if (line.starts_with("HTTP/")) {
