@@ -45,6 +45,8 @@ struct Unwritable {
 Unwritable ByPermissions(const fs::path& data, const std::vector<std::pair<fs::path, fs::perms>>& changes) {
   Unwritable made;
   if (geteuid() == 0) {
+    if (std::system("command -v setpriv > /dev/null") != 0)
+      return Unwritable::Skipped("setpriv is needed to run the program as an unprivileged user");
     if (std::system(("chown -R " + std::string(kNobody) + ":" + kNobody + " " + data.string()).c_str()) != 0)
       return Unwritable::Skipped("cannot hand the data folder to an unprivileged user");
     made.commandPrefix = std::string("setpriv --reuid=") + kNobody + " --regid=" + kNobody + " --clear-groups ";
