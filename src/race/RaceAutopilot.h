@@ -32,6 +32,7 @@ public:
   void SetOn(bool on);
   bool Holding() const { return holding_; }
 
+  FramePlace Place() const override { return FramePlace::autopilot; }
   void PollPlatformEvents() override;
 
 private:

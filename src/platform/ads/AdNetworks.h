@@ -66,6 +66,7 @@ public:
   void WaitForCallbacks() { callbacks_.WaitIdle(); }
   std::thread::id CallbackThreadId() const { return callbacks_.Id(); }
 
+  FramePlace Place() const override { return FramePlace::adNetworks; }
   void PollPlatformEvents() override;
   // Runs the networks' due steps: this is the first point of every frame after the dispatch (the
   // ads take no pointer input).

@@ -14,6 +14,7 @@ public:
   void Add(Animated& animated);
   void Remove(Animated& animated);
 
+  FramePlace Place() const override { return FramePlace::animation; }
   void AdvanceAnimation(const GameTime& time) override;
 
 private:

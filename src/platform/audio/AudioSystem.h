@@ -13,6 +13,7 @@ class SceneObject;
 
 class AudioSystem : public FrameSystem {
 public:
+  FramePlace Place() const override { return FramePlace::service; }
   explicit AudioSystem(Engine& engine);
 
   void UseDevice(std::unique_ptr<AudioDevice> device);

@@ -31,6 +31,7 @@ public:
   bool KeyReleasedThisFrame(InputKey key) const { return State(key).released; }
 
   // Keys pushed before this point of the frame count for this frame: the window has polled by now.
+  FramePlace Place() const override { return FramePlace::input; }
   void DeliverPointerEvents() override;
 
 private:

@@ -37,6 +37,7 @@ public:
   const std::vector<PendingNotification>& Pending() const { return pending_; }
 
   // Shows the reminders that are due.
+  FramePlace Place() const override { return FramePlace::notifications; }
   void PollPlatformEvents() override;
 
 private:

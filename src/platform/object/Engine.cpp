@@ -182,25 +182,54 @@ void Engine::BuildScene(const SceneEntry& scene) {
 
 // [frame]
 
-void Engine::AddSystem(FrameSystem* system) { systems_.push_back(system); }
+namespace {
+bool Before(FramePlace place, std::uint64_t joined, FramePlace otherPlace, std::uint64_t otherJoined) {
+  return place != otherPlace ? place < otherPlace : joined < otherJoined;
+}
+}  // namespace
 
-void Engine::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
+void Engine::AddSystem(FrameSystem* system) {
+  const SystemEntry entry{system->Place(), systemsJoined_++, system};
+  const auto at = std::find_if(systems_.begin(), systems_.end(), [&entry](const SystemEntry& other) {
+    return Before(entry.place, entry.joined, other.place, other.joined);
+  });
+  systems_.insert(at, entry);
+}
+
+void Engine::RemoveSystem(FrameSystem* system) {
+  std::erase_if(systems_, [system](const SystemEntry& entry) { return entry.system == system; });
+}
 
 template <class Visit>
 void Engine::ForEachSystem(Visit visit) {
-  // By index: a facility made on first use inside a hook joins the list during the walk.
-  for (std::size_t i = 0; i < systems_.size(); ++i) visit(*systems_[i]);
+  // A hook may make a facility (on first use) or remove a system during the walk: each time, the next
+  // one is the first whose place comes after the one just visited. A facility that joins ahead of
+  // that point runs in this walk; one that joins behind it waits for the next.
+  FramePlace place{};
+  std::uint64_t joined = 0;
+  bool first = true;
+  while (true) {
+    const auto next = std::find_if(systems_.begin(), systems_.end(), [&](const SystemEntry& entry) {
+      return first || Before(place, joined, entry.place, entry.joined);
+    });
+    if (next == systems_.end()) return;
+    first = false;
+    place = next->place;
+    joined = next->joined;
+    visit(*next->system);
+  }
 }
 
 void Engine::RunFrame(Ticks realFrameTicks) {
   const int physicsSteps = BeginFrameTime(realFrameTicks);
-  // take in window, input and operating-system events
+  // take in platform events: the store's retries, ad networks' callbacks, the window, due reminders,
+  // then the race's timing bot, which works the controls as a player would
   ForEachSystem([](FrameSystem& s) { s.PollPlatformEvents(); });
   // run what other threads handed to the main thread
   dispatcher_.Drain();
   // physics: components' steps, then the world with its contacts and triggers
   StepPhysics(physicsSteps);
-  // pointer presses and releases reach the UI
+  // pointer presses and releases reach the UI: ad networks' due steps, the keys, then the pointers
   ForEachSystem([](FrameSystem& s) { s.DeliverPointerEvents(); });
   // first frames of components added before this frame
   RunFirstFrames();
@@ -209,9 +238,9 @@ void Engine::RunFrame(Ticks realFrameTicks) {
   // timed sequences whose wait is over, then delayed calls that are due
   sequences_.RunPass();
   calls_.RunDue();
-  // tweens and path tweens
+  // tweens, path tweens, then the screen's fade
   ForEachSystem([this](FrameSystem& s) { s.AdvanceTweens(time_); });
-  // clips and animation controllers
+  // clips and animation controllers, then particles, emitted from where the animation left them
   ForEachSystem([this](FrameSystem& s) { s.AdvanceAnimation(time_); });
   // late updates see where everything ended up this frame (cameras, progress bars)
   ForEachRunning(lateFrameHooks_, &Component::OnLateFrame);

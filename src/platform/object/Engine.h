@@ -10,6 +10,7 @@
 #include "platform/time/GameTime.h"
 #include "platform/time/SequenceRunner.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,7 +74,7 @@ public:
   template <class T>
   T& Facility();
 
-  // [frame]
+  // [frame] A system runs at its place in each step (FramePlace), wherever it joined the list.
   void AddSystem(FrameSystem* system);
   void RemoveSystem(FrameSystem* system);
   void RunFrame(Ticks realFrameTicks);
@@ -122,7 +123,14 @@ private:
   DelayedCalls calls_{time_};
   SequenceRunner sequences_{time_};
   MainThreadDispatcher dispatcher_;
-  std::vector<FrameSystem*> systems_;
+  // Kept in frame order: by place, then by joining.
+  struct SystemEntry {
+    FramePlace place;
+    std::uint64_t joined;
+    FrameSystem* system;
+  };
+  std::vector<SystemEntry> systems_;
+  std::uint64_t systemsJoined_ = 0;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;

@@ -11,6 +11,7 @@ class Engine;
 
 class ShareSheet final : public FrameSystem {
 public:
+  FramePlace Place() const override { return FramePlace::service; }
   static constexpr const char* kCopiedToast = "Copied to the clipboard: paste it anywhere to share";
 
   explicit ShareSheet(Engine& engine) : engine_(engine) {}

@@ -18,6 +18,7 @@ struct Toast {
 
 class Toasts final : public FrameSystem {
 public:
+  FramePlace Place() const override { return FramePlace::service; }
   static constexpr double kShortDuration = 2.0;
 
   explicit Toasts(Engine& engine) : engine_(engine) {}

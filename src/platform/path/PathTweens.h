@@ -26,6 +26,7 @@ public:
   // and the handle is empty.
   PathTweenHandle Start(SceneObject& object, PathSettings settings);
 
+  FramePlace Place() const override { return FramePlace::pathTweens; }
   void AdvanceTweens(const GameTime& time) override;
 
 private:

@@ -69,6 +69,7 @@ public:
   // to ask many questions of one moment).
   std::vector<std::vector<SphereCastHit>> SphereCastBatch(std::span<const SphereCast> casts);
 
+  FramePlace Place() const override { return FramePlace::physics; }
   void StepPhysics(double fixedDeltaSeconds) override;
 
 private:

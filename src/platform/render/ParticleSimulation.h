@@ -19,6 +19,7 @@ public:
   // Each system sprays its own sequence, the same in every run that makes the systems in the same order.
   std::uint32_t NextSeed() { return nextSeed_++; }
 
+  FramePlace Place() const override { return FramePlace::particles; }
   void AdvanceAnimation(const GameTime& time) override;
 
 private:

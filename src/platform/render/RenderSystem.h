@@ -39,6 +39,7 @@ public:
   // where nobody looks at the frames in between). On by default.
   void SetDrawEveryFrame(bool everyFrame) { drawEveryFrame_ = everyFrame; }
 
+  FramePlace Place() const override { return FramePlace::render; }
   void Render() override;
   // The frame handed to the renderer at the last draw step.
   const FrameDescription& LastFrame() const { return frame_; }

@@ -16,6 +16,7 @@ public:
   explicit StoreRetry(Engine& engine) : engine_(engine) {}
   static StoreRetry& Of(Engine& engine);
 
+  FramePlace Place() const override { return FramePlace::storeRetry; }
   void PollPlatformEvents() override;
 
 private:

@@ -22,6 +22,7 @@ public:
   glm::vec3 Colour() const { return colour_; }
   void SetColour(const glm::vec3& colour) { colour_ = colour; }
 
+  FramePlace Place() const override { return FramePlace::screenFader; }
   void AdvanceTweens(const GameTime& time) override;
 
 private:

@@ -61,6 +61,7 @@ public:
   // callback runs; tweens those callbacks start survive.
   void Kill(const EngineObject& target, bool complete = false);
 
+  FramePlace Place() const override { return FramePlace::tweens; }
   void AdvanceTweens(const GameTime& time) override;
 
 private:

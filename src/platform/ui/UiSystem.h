@@ -44,6 +44,7 @@ public:
   // Whether a press on `object` reaches a handler that acts on it.
   static bool IsInteractable(SceneObject& object);
 
+  FramePlace Place() const override { return FramePlace::ui; }
   void DeliverPointerEvents() override;
 
 private:

@@ -31,6 +31,7 @@ public:
 
   // In screen pixels (on a high-density screen, more than the window's own units).
   glm::ivec2 DrawableSize() const;
+  FramePlace Place() const override { return FramePlace::window; }
   void PollPlatformEvents() override;
   // Shows the frame just drawn (waits for the display's refresh with vsync).
   void Present();
