@@ -103,19 +103,16 @@ public:
     Wake();
   }
 
-  void WaitUntilIdle() {
-    std::unique_lock lock(mutex_);
-    settled_.wait(lock, [this] { return unsettled_ == 0; });
+  bool Idle() {
+    std::lock_guard lock(mutex_);
+    return unsettled_ == 0;
   }
 
 private:
   // One transfer has left the worker, finished or dropped.
   void Settle() {
-    {
-      std::lock_guard lock(mutex_);
-      --unsettled_;
-    }
-    settled_.notify_all();
+    std::lock_guard lock(mutex_);
+    --unsettled_;
   }
 
   void Wake() {
@@ -238,9 +235,8 @@ private:
   std::vector<std::unique_ptr<Running>> running_;
   std::mutex mutex_;
   std::condition_variable idle_;
-  // Transfers handed over and not yet finished or dropped; WaitUntilIdle waits for none.
+  // Transfers handed over and not yet finished or dropped; the worker is idle with none.
   std::size_t unsettled_ = 0;
-  std::condition_variable settled_;
   std::vector<std::shared_ptr<HttpTransfer>> incoming_;
   bool stopping_ = false;
   std::thread thread_;
@@ -256,9 +252,9 @@ HttpWorker& HttpWorker::Shared() {
   return worker;
 }
 
-void HttpWorker::WaitUntilIdle() {
+bool HttpWorker::Idle() {
   // No worker yet means no download was ever started.
-  if (workerMade.load()) Shared().loop_->WaitUntilIdle();
+  return !workerMade.load() || Shared().loop_->Idle();
 }
 
 HttpWorker::HttpWorker() {

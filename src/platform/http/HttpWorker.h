@@ -18,10 +18,10 @@ public:
 
   void Start(std::shared_ptr<HttpTransfer> transfer);
 
-  // Blocks until no download is waiting or running. Headless runs step game time far faster than real
-  // time; they call this before every frame, so a download ends in the frame after it was started, within
-  // its own time limits, and a scripted run repeats exactly.
-  static void WaitUntilIdle();
+  // Whether no download is waiting or running. Headless runs step game time far faster than real time;
+  // their frame waits (returns, to be called again) until this holds, so a download ends in the frame
+  // after it was started, within its own time limits, and a scripted run repeats exactly.
+  static bool Idle();
 
 private:
   class Loop;

@@ -70,9 +70,11 @@ glm::ivec2 GlWindow::DrawableSize() const {
   return size;
 }
 
+void GlWindow::Take(const SDL_Event& event) { taken_.push_back(event); }
+
 void GlWindow::PollPlatformEvents() {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) events_->Handle(event);
+  for (const SDL_Event& event : taken_) events_->Handle(event);
+  taken_.clear();
 }
 
 void GlWindow::Present() { SDL_GL_SwapWindow(window_); }

@@ -2,18 +2,21 @@
 // The game's window through SDL2: resizable, with an OpenGL ES 3.0 context (the API phones have) and
 // vsync where the driver offers it. Offscreen, it draws through SDL's "offscreen" video driver (EGL
 // with Mesa's software renderer): a real GL context with no display, for screenshots. The window
-// reports its size in pixels to the UI system, at once and after every change, and hands what happened
-// to it (input, pause and resume, closing) to the engine at the platform-events point of each frame.
+// reports its size in pixels to the UI system, at once and after every change. The platform's loop
+// hands it SDL's events between frames (Take); it hands what they say (input, pause and resume,
+// closing) to the engine at the platform-events point of the next frame.
 #include "platform/object/FrameSystem.h"
 
 #include <glm/glm.hpp>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Engine;
 class WindowEvents;
 struct SDL_Window;
+union SDL_Event;
 
 struct WindowOptions {
   std::string title = "Animal Obstacle Race";
@@ -31,6 +34,7 @@ public:
 
   // In screen pixels (on a high-density screen, more than the window's own units).
   glm::ivec2 DrawableSize() const;
+  void Take(const SDL_Event& event);
   FramePlace Place() const override { return FramePlace::window; }
   void PollPlatformEvents() override;
   // Shows the frame just drawn (waits for the display's refresh with vsync).
@@ -43,4 +47,5 @@ private:
   SDL_Window* window_;
   void* context_;
   std::unique_ptr<WindowEvents> events_;
+  std::vector<SDL_Event> taken_;
 };

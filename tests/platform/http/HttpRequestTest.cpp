@@ -33,14 +33,14 @@ TEST(HttpRequestTest, AServedBodyArrivesWithItsStatusAndNoError) {
   EXPECT_EQ(request.Url(), server.Url("/doc.xml"));
 }
 
-// Headless runs wait for the worker before every frame, so a download ends in game time at once.
+// Headless frames wait for the worker to be idle, so a download ends in game time at once.
 TEST(HttpRequestTest, WaitingForTheWorkerEndsEveryDownloadStartedBefore) {
   TestHttpServer server;
   server.Serve("/doc.xml", "<ZorvoGames/>");
   TestPort refusing(TestPort::Kind::refusing);
   const HttpRequest served = HttpRequest::Get(server.Url("/doc.xml"));
   const HttpRequest refused = HttpRequest::Get(refusing.Url("/doc.xml"));
-  HttpWorker::WaitUntilIdle();
+  while (!HttpWorker::Idle()) std::this_thread::yield();
   EXPECT_TRUE(served.Done() && served.Succeeded()) << "expected the served download finished, error '" << served.Error() << "'";
   EXPECT_TRUE(refused.Done() && !refused.Succeeded()) << "expected the refused download finished as failed";
 }

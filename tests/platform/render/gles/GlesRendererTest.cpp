@@ -346,6 +346,7 @@ TEST_F(GlesRendererTest, ResizedWindowKeepsTheCanvasScaled) {
   MakePanel(MakeCanvas());
   RunFrames(1);
   SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1280, 720);
+  drawing.HandOverEvents();
   RunFrames(1);
   EXPECT_EQ(UiSystem::Of(engine).ScreenSize(), glm::vec2(1280, 720)) << "expected the window's new size";
   const Picture picture = Shoot();

@@ -11,6 +11,8 @@
 #include "platform/render/gles/TestFont.h"
 #include "platform/window/GlWindow.h"
 
+#include <SDL2/SDL.h>
+
 #include <memory>
 #include <string>
 
@@ -31,6 +33,11 @@ public:
   // False, with the reason in the log, when no GL ES 3.0 context could be had.
   bool Ready() const { return window_ != nullptr; }
   RenderSystem& Render() const { return render_; }
+  // What the platform's loop does between frames: SDL's events go to the window.
+  void HandOverEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) window_->Take(event);
+  }
   std::string NextPath() { return folder_.File("shot-" + std::to_string(shots_++) + ".png"); }
 
   Picture Shoot() {

@@ -1,16 +1,15 @@
-// animal-race: reads the command line, sets up the data folder, log, store and random source, builds
-// the engine with the game's scenes and runs it.
+// The game's start: reads the command line, sets up the data folder, log, store and random source,
+// and makes the game with its scenes, script and backends for the platform to run.
 #include "app/AssetsFolder.h"
 #include "app/Backends.h"
 #include "app/CommandLine.h"
-#include "app/HeadlessLoop.h"
+#include "app/GameApp.h"
 #include "app/RaceStart.h"
-#include "app/StartupScreenshot.h"
-#include "app/WindowLoop.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/AdNetworksSettingsFile.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/FileAnalyticsSink.h"
+#include "platform/app/App.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/log/Log.h"
@@ -30,6 +29,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -38,6 +38,9 @@
 #include <sstream>
 
 namespace {
+
+// In a window the frames come no faster than 60 a second where vsync does not hold them back.
+constexpr std::chrono::microseconds kShortestWindowFrame{1'000'000 / 60};
 
 // Without a script the headless run is a short demo of the boot and its hand-over to the menus.
 constexpr const char* kDemoScript = "wait 6\ndump\nquit\n";
@@ -98,34 +101,31 @@ LoadedContent LoadContent(const std::filesystem::path& folder) {
 }
 
 // In a window the player reads why the game cannot start and quits; any other run ends at once.
-int RefuseToStart(RunMode mode, const std::filesystem::path& assetsFolder, const std::string& problem,
-                  const std::string& screenshotPath) {
+AppStart RefuseToStart(RunMode mode, const std::filesystem::path& assetsFolder, const std::string& problem,
+                       const std::string& screenshotPath) {
   std::cerr << "animal-race: " << problem << "\n";
-  if (mode != RunMode::Window) return 2;
-  Engine engine;
-  GameDataError::Register(engine, problem);
-  Backends backends(engine, mode, assetsFolder);
-  if (!backends.Ready()) return 2;
-  engine.OpenFirstScene(GameDataError::kSceneName);
-  Automation automation(engine, std::cout);
-  ScriptRunner runner(automation, {}, "none");
-  StartupScreenshot screenshot(screenshotPath);
-  RunInWindow(engine, *backends.Window(), runner, [&] { screenshot.AfterFrame(engine); });
-  return 2;
+  if (mode != RunMode::Window) return AppStart::Ended(2);
+  auto game = std::make_unique<GameApp>(mode, screenshotPath, 2);
+  GameDataError::Register(game->GetEngine(), problem);
+  ScriptRunner none(game->GetAutomation(), {}, "none");
+  if (!game->Begin(std::move(none), assetsFolder, GameDataError::kSceneName)) return AppStart::Ended(2);
+  return {.app = std::move(game), .exitStatus = 2, .shortestFrame = kShortestWindowFrame};
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const CommandLineResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+AppStart StartApp(std::vector<std::string> arguments) {
+  const std::string programArgument = arguments.empty() ? "" : arguments.front();
+  const CommandLineResult parsed =
+      ParseCommandLine(std::vector<std::string>(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end()));
   if (!parsed.error.empty()) {
     std::cerr << "animal-race: " << parsed.error << "\n\n" << CommandLineHelp();
-    return 2;
+    return AppStart::Ended(2);
   }
   const CommandLine& options = parsed.options;
   if (options.help) {
     std::cout << CommandLineHelp();
-    return 0;
+    return AppStart::Ended(0);
   }
 
   IgnoreFileSizeSignal();
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
   const RunMode mode = options.offscreen  ? RunMode::Offscreen
                        : options.headless ? RunMode::Headless
                                           : RunMode::Window;
-  const std::filesystem::path assetsFolder = ResolveAssetsFolder(options.assetsDir, argc > 0 ? argv[0] : "");
+  const std::filesystem::path assetsFolder = ResolveAssetsFolder(options.assetsDir, programArgument.c_str());
   const LoadedContent loaded = LoadContent(assetsFolder);
   if (!loaded.content) return RefuseToStart(mode, assetsFolder, loaded.problem, options.screenshotPath);
   const std::shared_ptr<const GameContent>& content = loaded.content;
@@ -150,15 +150,16 @@ int main(int argc, char** argv) {
     if (const auto refusal = RefuseRaceChoice(*options.race, content.get())) {
       spdlog::error("--race refused: {}", *refusal);
       std::cerr << "animal-race: --race: " << *refusal << "\n";
-      return 2;
+      return AppStart::Ended(2);
     }
     HandOverRaceChoice(*options.race);
   }
 
-  Engine engine;
+  auto game = std::make_unique<GameApp>(mode, options.screenshotPath);
+  Engine& engine = game->GetEngine();
+  Automation& automation = game->GetAutomation();
   StoreRetry::Of(engine);
   RegisterGameScenes(engine, content, assetsFolder, options.remoteConfigUrl);
-  Automation automation(engine, std::cout);
   ConfigureAdNetworks(engine, assetsFolder, options.ads);
   AddGameAutomation(automation, engine);
 
@@ -169,7 +170,7 @@ int main(int argc, char** argv) {
     const auto text = ReadFile(options.scriptPath);
     if (!text) {
       std::cerr << "animal-race: --script: cannot read '" << options.scriptPath << "'\n";
-      return 2;
+      return AppStart::Ended(2);
     }
     scriptName = options.scriptPath;
     scriptText = *text;
@@ -177,23 +178,16 @@ int main(int argc, char** argv) {
   auto script = ParseScript(scriptText, automation.Commands());
   if (const auto* error = std::get_if<ScriptError>(&script)) {
     std::cerr << scriptName << ":" << error->line << ": " << error->message << "\n";
-    return 2;
+    return AppStart::Ended(2);
   }
   ScriptRunner runner(automation, std::get<std::vector<ScriptLine>>(std::move(script)), scriptName);
 
-  Backends backends(engine, mode, assetsFolder);
-  if (!backends.Ready()) {
+  if (!game->Begin(std::move(runner), assetsFolder, options.race ? "InGame" : "AdscriptScene")) {
     std::cerr << "animal-race: no window could be opened (see the log); --headless runs without one and "
                  "--offscreen draws without a display\n";
-    return 1;
+    return AppStart::Ended(1);
   }
-  StartupScreenshot startupScreenshot(options.screenshotPath);
-  const auto afterFrame = [&] { startupScreenshot.AfterFrame(engine); };
-  engine.OpenFirstScene(options.race ? "InGame" : "AdscriptScene");
-  const int status = mode == RunMode::Window ? RunInWindow(engine, *backends.Window(), runner, afterFrame)
-                                             : RunHeadless(engine, runner, afterFrame);
-  startupScreenshot.AtEnd(engine);
-  if (!runner.FailureMessage().empty()) std::cerr << runner.FailureMessage() << "\n";
-  spdlog::info("Animal Obstacle Race ending with status {}", status);
-  return status;
+  return {.app = std::move(game),
+          .exitStatus = 0,
+          .shortestFrame = mode == RunMode::Window ? kShortestWindowFrame : std::chrono::microseconds{0}};
 }
