@@ -1,7 +1,7 @@
 // The two pulsing props: PingPong multiplies its scale with a chosen easing each time it is shown,
 // Pingpong scales to fixed values linearly from its first frame.
-#include "race/PingPong.h"
-#include "race/Pingpong.h"
+#include "race/PingPongEased.h"
+#include "race/PingpongLinear.h"
 
 #include "support/EngineFixture.h"
 

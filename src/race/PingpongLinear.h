@@ -1,6 +1,8 @@
 #pragma once
 // A prop whose scale pulses: `startAfter` seconds after its first frame it scales linearly to `x`
 // horizontally and `y` vertically over `time` seconds and back, for ever.
+// Its twin PingPong (race/PingPongEased.h) differs in letter case only: the files say what sets them
+// apart, as names differing only in case collide on case-insensitive file systems.
 #include "platform/object/Component.h"
 
 class Pingpong : public Component {

@@ -1,4 +1,4 @@
-#include "race/PingPong.h"
+#include "race/PingPongEased.h"
 
 #include "platform/object/SceneObject.h"
 #include "platform/tween/Tweens.h"

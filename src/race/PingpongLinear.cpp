@@ -1,4 +1,4 @@
-#include "race/Pingpong.h"
+#include "race/PingpongLinear.h"
 
 #include "platform/object/SceneObject.h"
 #include "platform/tween/Tweens.h"
