@@ -132,7 +132,8 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
       const std::size_t dash = value.find('-');
       const std::optional<int> first = Number(value.substr(0, dash));
       const std::optional<int> last = dash == std::string::npos ? first : Number(value.substr(dash + 1));
-      if (!first || !last || *first < 1 || *last < *first) return "--levels must be A-B with 1 <= A <= B, got '" + value + "'";
+      if (!first || !last || *first < 1 || *last < *first)
+        return "--levels must be A-B with 1 <= A <= B, got '" + value + "'";
       options.firstLevel = *first;
       options.lastLevel = *last;
     }
@@ -192,7 +193,8 @@ int main(int argc, char** argv) {
   auto parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto* error = std::get_if<std::string>(&parsed)) {
     std::cerr << "play-balance: " << *error
-              << "\nusage: play-balance [--seed N] [--family forest|african|farming] [--levels A-B] [--jobs N] [--bot-only]\n";
+              << "\nusage: play-balance [--seed N] [--family forest|african|farming] [--levels A-B] [--jobs N]"
+                 " [--bot-only]\n";
     return 2;
   }
   const Options& options = std::get<Options>(parsed);
