@@ -1,4 +1,4 @@
-// play-balance [--seed N] [--family F] [--levels A-B] [--jobs N]: plays every level of every family
+// play-balance [--seed N] [--family F] [--levels A-B] [--jobs N] [--bot-only]: plays every level of every family
 // (or of the one given) headless through the real race scene, as `--race F:A:L` opens it.
 //
 // First the timing bot plays each level with the first and the last animal of each family. Per race
@@ -11,7 +11,8 @@
 // Then a player who presses once and never lets go plays each level with the same animals, pressing
 // at every 0.05 s from the start of the countdown to 10 s after "GO". Timing must be the skill: such
 // a player must never win. The last table gives per level the bot's smallest margin and the share of
-// those press times at which the never-releasing player got through without a crash.
+// those press times at which the never-releasing player got through without a crash. `--bot-only`
+// leaves the never-releasing player out, for tuning the opponent.
 //
 // Exit status: 0 when the bot won every race without a crash and no never-releasing press won;
 // 1 otherwise; 2 for bad arguments, bad game data or a worker that failed.
@@ -51,6 +52,9 @@ struct Options {
   int firstLevel = 1;
   int lastLevel = std::numeric_limits<int>::max();
   int jobs = 4;
+  // Only the bot's races: the never-releasing player does not depend on the opponent, so tuning the
+  // opponent needs no scan.
+  bool botOnly = false;
 };
 
 struct Race {
@@ -104,6 +108,10 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
+    if (option == "--bot-only") {
+      options.botOnly = true;
+      continue;
+    }
     if (option != "--seed" && option != "--family" && option != "--levels" && option != "--jobs")
       return "unknown option '" + option + "'";
     if (i + 1 == args.size()) return option + " needs a value";
@@ -124,7 +132,8 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
       const std::size_t dash = value.find('-');
       const std::optional<int> first = Number(value.substr(0, dash));
       const std::optional<int> last = dash == std::string::npos ? first : Number(value.substr(dash + 1));
-      if (!first || !last || *first < 1 || *last < *first) return "--levels must be A-B with 1 <= A <= B, got '" + value + "'";
+      if (!first || !last || *first < 1 || *last < *first)
+        return "--levels must be A-B with 1 <= A <= B, got '" + value + "'";
       options.firstLevel = *first;
       options.lastLevel = *last;
     }
@@ -184,7 +193,8 @@ int main(int argc, char** argv) {
   auto parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto* error = std::get_if<std::string>(&parsed)) {
     std::cerr << "play-balance: " << *error
-              << "\nusage: play-balance [--seed N] [--family forest|african|farming] [--levels A-B] [--jobs N]\n";
+              << "\nusage: play-balance [--seed N] [--family forest|african|farming] [--levels A-B] [--jobs N]"
+                 " [--bot-only]\n";
     return 2;
   }
   const Options& options = std::get<Options>(parsed);
@@ -204,7 +214,8 @@ int main(int argc, char** argv) {
   const auto botAnswers = RunForkedJobs(static_cast<int>(races.size()), options.jobs, [&](int i) {
     return Encoded(PlayBalanceRace(content, assets, races[static_cast<std::size_t>(i)].setup, BalanceDriver::Bot()));
   });
-  const auto scanAnswers = RunForkedJobs(static_cast<int>(races.size()) * (kScanSteps + 1), options.jobs, [&](int i) {
+  const int scanned = options.botOnly ? 0 : static_cast<int>(races.size()) * (kScanSteps + 1);
+  const auto scanAnswers = RunForkedJobs(scanned, options.jobs, [&](int i) {
     const Race& race = races[static_cast<std::size_t>(i / (kScanSteps + 1))];
     const double pressAt = PressTime(i % (kScanSteps + 1));
     return Encoded(PlayBalanceRace(content, assets, race.setup, BalanceDriver::NeverRelease(pressAt)));
@@ -251,18 +262,21 @@ int main(int argc, char** argv) {
       scan.AddWin(race.animalName, step);
   }
 
-  std::cout << fmt::format("\nnever letting go: pressing every {:.2f} s from the countdown's start to {:.0f} s after GO\n",
+  std::cout << fmt::format("\nper level: the bot's smallest margin over the opponent; never letting go, pressing every "
+                           "{:.2f} s from the countdown's start to {:.0f} s after GO\n",
                            kScanStepSeconds, kScanAfterGoSeconds);
   std::cout << fmt::format("{:<8} {:>5}  {:>12}  {:>10}  {}\n", "family", "level", "bot margin s", "survived %",
                            "never-release wins (pressed at, from the countdown's start)");
   bool heldCrashed = true;
-  for (const auto& [key, scan] : scans) {
+  for (const auto& [key, lost] : botLost) {
     const auto margin = margins[key];
-    heldCrashed = heldCrashed && scan.wins.empty();
-    std::cout << fmt::format("{:<8} {:>5}  {:>12}  {:>10.1f}  {}\n", AnimalCatalog::FamilyKey(key.first), key.second,
-                             botLost[key] ? "lost" : margin ? fmt::format("{:.1f}", *margin) : "-",
-                             100.0 * scan.survived / std::max(1, scan.presses),
-                             scan.Wins());
+    const auto scan = scans.find(key);
+    heldCrashed = heldCrashed && (scan == scans.end() || scan->second.wins.empty());
+    std::cout << fmt::format("{:<8} {:>5}  {:>12}  {:>10}  {}\n", AnimalCatalog::FamilyKey(key.first), key.second,
+                             lost ? "lost" : margin ? fmt::format("{:.1f}", *margin) : "-",
+                             scan == scans.end() ? "-" : fmt::format("{:.1f}", 100.0 * scan->second.survived /
+                                                                                     std::max(1, scan->second.presses)),
+                             scan == scans.end() ? "-" : scan->second.Wins());
   }
   std::cout << (balanced && heldCrashed ? "balanced" : "NOT balanced") << "\n";
   return balanced && heldCrashed ? 0 : 1;

@@ -19,6 +19,11 @@ constexpr float kMaxRollDegrees = 10.0f;
 // The rig aims this far above the animal's origin.
 constexpr glm::vec3 kLookAtOffset{0.0f, 1.0f, 0.0f};
 constexpr float kPivotRelaxRate = 5.0f;
+// Below the track: how far the animal sinks before the rig is over it, how high it rises then, and
+// the share of its distance it keeps behind the animal there (looking straight down has no heading).
+constexpr float kSinkToOverhead = 4.0f;
+constexpr float kOverheadRise = 8.0f;
+constexpr float kFallenShareBehind = 0.15f;
 
 // Moves `from` toward `to` by `share` of the way, the shorter way round.
 float LerpAngle(float from, float to, float share) {
@@ -70,12 +75,16 @@ void CameraFollow::FollowThirdPerson(float dt) {
   tiltAngle = damping::Lerp(0.0f, maximumTilt * side, std::abs(velocity.x) / kFullTiltSpeed);
 
   const float wantedHeading = car.EulerAngles().y;
-  const float wantedHeight = std::max(car.Position().y + TPSHeight, lowestHeight);
+  // An animal that drops below the track is looked down on: the rig closes in over it and rises,
+  // so that the bank it fell from does not hide it.
+  const float sink = std::max(0.0f, lowestHeight - (car.Position().y + TPSHeight));
+  const float behind = std::max(kFallenShareBehind, 1.0f - sink / kSinkToOverhead);
+  const float wantedHeight = std::max(car.Position().y + TPSHeight, lowestHeight) + (1.0f - behind) * kOverheadRise;
   const float heading = LerpAngle(rig.EulerAngles().y, wantedHeading, TPSRotationDamping * dt);
   const float height = damping::Lerp(rig.Position().y, wantedHeight, TPSHeightDamping * dt);
 
   const glm::vec3 forward = QuatFromEuler({0.0f, heading, 0.0f}) * glm::vec3(0.0f, 0.0f, 1.0f);
-  glm::vec3 position = car.Position() - TPSDistance * forward;
+  glm::vec3 position = car.Position() - behind * TPSDistance * forward;
   position.y = height;
   rig.SetPosition(position);
   rig.LookAt(car.Position() + kLookAtOffset);

@@ -158,10 +158,11 @@ TEST_P(HoldFromTheStart, RunsTheAnimalAtGo) {
 
 INSTANTIATE_TEST_SUITE_P(
     RaceControlTest, HoldFromTheStart,
-    ::testing::Values(UnevenStart{"a slow first frame, the press landing with the placement's halt", {0.35}, {0.1, 0.2}},
-                      UnevenStart{"a press before the placement", {}, {0.05, 0.3, 0.2}},
-                      UnevenStart{"steady frames, the press between the placement's move and halt", {0.1, 0.1}, {}},
-                      UnevenStart{"a stutter of long and short frames", {0.5}, {0.01, 0.7, 0.02, 1.1}},
-                      UnevenStart{"a press during the countdown", {0.6, 0.4}, {}}));
+    ::testing::Values(
+        UnevenStart{"a slow first frame, the press landing with the placement's halt", {0.35}, {0.1, 0.2}},
+        UnevenStart{"a press before the placement", {}, {0.05, 0.3, 0.2}},
+        UnevenStart{"steady frames, the press between the placement's move and halt", {0.1, 0.1}, {}},
+        UnevenStart{"a stutter of long and short frames", {0.5}, {0.01, 0.7, 0.02, 1.1}},
+        UnevenStart{"a press during the countdown", {0.6, 0.4}, {}}));
 
 }  // namespace

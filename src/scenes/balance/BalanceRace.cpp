@@ -117,7 +117,8 @@ BalanceRaceOutcome PlayBalanceRace(const std::shared_ptr<const GameContent>& con
       opponentDown = opponent->animalDead;
     }
     if (splineMove::playerWin || splineMove::aiWin) {
-      outcome.result = splineMove::playerWin ? BalanceRaceOutcome::Result::won : BalanceRaceOutcome::Result::opponentWon;
+      using Result = BalanceRaceOutcome::Result;
+      outcome.result = splineMove::playerWin ? Result::won : Result::opponentWon;
       outcome.playerProgress = Progress(race->playerRaceTracker);
       outcome.opponentProgress = Progress(race->aiRaceTracker);
       break;
