@@ -24,7 +24,6 @@
 #include <spdlog/spdlog.h>
 
 namespace {
-constexpr int kDeadClip = 3;
 constexpr int kObstacleView = 0;
 constexpr int kDefaultView = 1;
 
@@ -145,7 +144,7 @@ void AnimalController::OnContactBegin(const ContactEvent& event) {
   // Before the animal counts as dead, or the race controller would refuse to halt it.
   if (auto* game = GameController::instance.Get()) game->StopAnimal();
   if (auto* anims = myAnims.Get())
-    anims->PlayAnimationClip(kDeadClip);
+    anims->PlayAnimationClip(AnimalClip::dead);
   else
     spdlog::debug("'{}' crashed: no animation player for the dead clip", Object().name);
   animalDead = true;

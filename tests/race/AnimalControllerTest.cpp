@@ -19,8 +19,6 @@ namespace {
 using CameraMode = ChangeCameras::CameraMode;
 using ObstacleType = Obstacles::ObstacleType;
 
-constexpr int kDeadClip = 3;
-
 AudioClipPtr SilentClip(const std::string& name) {
   return std::make_shared<AudioClip>(name, 1, std::vector<float>(AudioClip::kSampleRate, 0.0f));
 }
@@ -265,7 +263,7 @@ TEST_F(AnimalControllerTest, CrashReleasesTheBodyBurstsParticlesAndOpensTheCrash
   EXPECT_TRUE(player->explodeNow);
   EXPECT_TRUE(game->isLevelFail) << "expected the crash effect in the crash frame";
   EXPECT_FALSE(game->canMoveAnimal) << "expected the race controller to halt the animal";
-  EXPECT_TRUE(ClipPlaying(animal, kDeadClip)) << "expected the dead clip";
+  EXPECT_TRUE(ClipPlaying(animal, AnimalClip::dead)) << "expected the dead clip";
   EXPECT_TRUE(Body()->useGravity);
   EXPECT_EQ(Body()->constraints, RigidBodyConstraints::None);
   ASSERT_EQ(Played().size(), 1u);
