@@ -136,6 +136,7 @@ void AiController::OnContactBegin(const ContactEvent& event) {
   AnimalCrash::Release(rgBody.Get());
   PlayClip(myAnims, AnimalClip::dead);
   hitPos = event.contacts.front().point;
+  AnimalCrash::Knock(Object(), hitPos);
   AnimalCrash::PlayHitParticle(hitParticleEff, hitPos);
 }
 

@@ -277,6 +277,10 @@ TEST_F(AnimalControllerTest, CrashReleasesTheBodyBurstsParticlesAndOpensTheCrash
   EXPECT_TRUE(copies[0]->GetComponent<ParticleSystem>()->IsPlaying());
   EXPECT_FALSE(game->hitParticle->ActiveSelf()) << "expected the template left alone";
 
+  // The hit-stop: the game stands still for three frames; its times run as ever from then on.
+  const Ticks crashedAt = engine.Time().NowTicks();
+  RunFrames(3);
+  EXPECT_EQ(engine.Time().NowTicks(), crashedAt) << "expected the game held for three frames after the hit";
   RunFrames(17);
   EXPECT_TRUE(player->explodeNow);
   RunFrames(1);
@@ -306,6 +310,7 @@ TEST_F(AnimalControllerTest, CrashInTheFirstJumpSectionFallsAndOpensTheCrashView
   ASSERT_TRUE(player->isInAir);
   ASSERT_EQ(player->airtriggerIndex, 1);
   ASSERT_LT(CrashInto("Untagged"), 10);
+  RunFrames(3);  // the hit-stop
   RunFrames(59);
   EXPECT_FALSE(game->resultPage->ActiveSelf());
   RunFrames(1);
