@@ -269,6 +269,8 @@ void GameController::ShowResultPage(float waitTime) { StartSequence(ResultPageAf
 
 Sequence GameController::ResultPageAfter(float waitTime) {
   co_await Seconds(waitTime);
+  // How to play means nothing over a result: the banner goes whenever a result opens.
+  if (helpImg) helpImg->SetActive(false);
   if (resultPage)
     resultPage->SetActive(true);
   else
