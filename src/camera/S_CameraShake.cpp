@@ -1,7 +1,6 @@
 #include "camera/S_CameraShake.h"
 
 #include "platform/object/Engine.h"
-#include "platform/os/Random.h"
 #include "platform/render/Camera.h"
 
 #include <spdlog/spdlog.h>
@@ -10,14 +9,15 @@ namespace {
 // What the component shakes by on its own, each frame.
 constexpr float kIdleDuration = 1.0f;
 constexpr float kIdleAmount = 0.1f;
+}  // namespace
 
-glm::vec3 RandomInsideUnitSphere() {
+glm::vec3 S_CameraShake::RandomInsideUnitSphere() {
+  std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
   for (;;) {
-    const glm::vec3 point{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
+    const glm::vec3 point{unit(random_), unit(random_), unit(random_)};
     if (glm::dot(point, point) <= 1.0f) return point;
   }
 }
-}  // namespace
 
 void S_CameraShake::OnCreate() { instance = this; }
 

@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include <random>
+
 class S_CameraShake : public Component {
 public:
   static inline Ref<S_CameraShake> instance;
@@ -22,4 +24,9 @@ public:
 
 private:
   Sequence ShakeSteps(float duration, float amount);
+  glm::vec3 RandomInsideUnitSphere();
+
+  // Its own sequence, not the game's random source: a shake is only seen, so it must not change what
+  // the game draws next (the opponent's pauses, the next race's rival).
+  std::minstd_rand random_;
 };

@@ -5,6 +5,7 @@
 #include "core/FamilyCodes.h"
 #include "core/GameEnum.h"
 #include "core/Selection.h"
+#include "menu/CoinCountUp.h"
 #include "platform/object/Engine.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/store/Prefs.h"
@@ -64,17 +65,23 @@ void ResultPage::OnActivate() {
   GameController* race = GameController::instance.Get();
   if (!race) spdlog::warn("ResultPage: no race controller, only the opponent's win can be shown");
   AnimalController* animal = race ? race->myAnimalController.Get() : nullptr;
-  if (race && race->isLevelComplete && splineMove::playerWin && !splineMove::aiWin)
+  const int coinsBefore = Prefs::GetInt(GameEnum::totalCoins);
+  const bool won = race && race->isLevelComplete && splineMove::playerWin && !splineMove::aiWin;
+  if (won)
     ShowWin();
   else if (animal && animal->animalDead)
     ShowCrash();
   else if (splineMove::aiWin)
     ShowOpponentWon();
   UpdateCoinText();
+  if (CoinCountUp* counter = coinCounter.Get(); counter && won)
+    counter->CountUp(coinsBefore, Prefs::GetInt(GameEnum::totalCoins));
 }
 
 void ResultPage::ShowWin() {
   SetText(titleText, "You Won");
+  // The win's jingle, over the finish line's whistle that has died away by now.
+  if (auto* sound = SoundManager::instance.Get()) sound->PlayLevelCompleteSound();
   ShowParts({.body = true, .next = true, .picture = true});
   PayAndUnlock();
   if (auto* ads = AdScript::_instance.Get())

@@ -7,6 +7,7 @@
 #include "platform/time/Sequence.h"
 
 class Button;
+class CoinCountUp;
 class Image;
 class SceneObject;
 class Text;
@@ -26,6 +27,8 @@ public:
   Ref<Text> levelRewardTxt;
   int levelReward = 0;
   Ref<SceneObject> loadingPage;
+  // Counts a win's reward into `totalCoinsText`, if the panel has one.
+  Ref<CoinCountUp> coinCounter;
 
   void NextClick();
   void RetryClick();

@@ -22,10 +22,6 @@
 #include <optional>
 
 namespace {
-constexpr int kIdleClip = 0;
-constexpr int kRunClip = 2;
-constexpr int kDeadClip = 3;
-
 // The crash push: an explosion at the opponent's own position, as an immediate change of velocity.
 constexpr float kCrashPushForce = 0.8f;
 constexpr float kCrashPushRadius = 0.1f;
@@ -42,11 +38,11 @@ bool PlayerAnimalDown() {
   return controller && controller->animalDead;
 }
 
-void PlayClip(const Ref<AnimalAnimations>& anims, int index) {
+void PlayClip(const Ref<AnimalAnimations>& anims, AnimalClip clip) {
   if (auto* player = anims.Get())
-    player->PlayAnimationClip(index);
+    player->PlayAnimationClip(clip);
   else
-    spdlog::debug("opponent: no animation player for clip {}", index);
+    spdlog::debug("opponent: no animation player for clip {}", static_cast<int>(clip));
 }
 }  // namespace
 
@@ -73,7 +69,7 @@ void AiController::StartAi() {
     follower->StartMove();
   else
     spdlog::warn("opponent '{}' has no path follower", Object().name);
-  if (!tapped) PlayClip(myAnims, kRunClip);
+  if (!tapped) PlayClip(myAnims, AnimalClip::run);
 }
 
 void AiController::StopAnimal() {
@@ -82,7 +78,7 @@ void AiController::StopAnimal() {
     follower->Pause(0.0f);
   else
     spdlog::warn("opponent '{}' has no path follower to halt", Object().name);
-  PlayClip(myAnims, kIdleClip);
+  PlayClip(myAnims, AnimalClip::idle);
   tapped = false;
 }
 
@@ -97,7 +93,7 @@ void AiController::ResumeCar() {
     if (follower) follower->AiStartMoveFromCheckPoint();
     SetBarToSavePoint(obstacleCount - 1);
   }
-  if (!tapped) PlayClip(myAnims, kRunClip);
+  if (!tapped) PlayClip(myAnims, AnimalClip::run);
   tapped = true;
 }
 
@@ -138,8 +134,9 @@ void AiController::OnContactBegin(const ContactEvent& event) {
   animalDead = true;
   explodeNow = true;
   AnimalCrash::Release(rgBody.Get());
-  PlayClip(myAnims, kDeadClip);
+  PlayClip(myAnims, AnimalClip::dead);
   hitPos = event.contacts.front().point;
+  AnimalCrash::Knock(Object(), hitPos);
   AnimalCrash::PlayHitParticle(hitParticleEff, hitPos);
 }
 

@@ -6,7 +6,9 @@
 #include <spdlog/spdlog.h>
 
 namespace {
-enum Clip { kIdle = 0, kWalk = 1, kRun = 2, kDead = 3, kWin = 4, kFail = 5, kSecondRun = 6 };
+// The entry of `animationNames` that holds the alternating animal's second run clip.
+constexpr int kSecondRunEntry = 6;
+constexpr int Entry(AnimalClip clip) { return static_cast<int>(clip); }
 // The one animal with two run clips, taken in turn.
 constexpr const char* kAlternatingAnimal = "CHICKEN";
 }  // namespace
@@ -26,7 +28,7 @@ void AnimalAnimations::OnActivate() {
     spdlog::warn("AnimalAnimations on '{}': no idle clip named", Object().name);
     return;
   }
-  thisAnim->Play(animationNames[kIdle]);
+  thisAnim->Play(animationNames[Entry(AnimalClip::idle)]);
 }
 
 ClipPlayer* AnimalAnimations::Player() {
@@ -42,22 +44,22 @@ void AnimalAnimations::PlayAnimationClip(int animClipIndex) {
     return;
   }
   if (!InMenuScene()) player->Stop();
-  switch (animClipIndex) {
-    case kIdle:
-    case kWalk:
-    case kDead:
-    case kWin:
-    case kFail:
+  switch (static_cast<AnimalClip>(animClipIndex)) {
+    case AnimalClip::idle:
+    case AnimalClip::walk:
+    case AnimalClip::dead:
+    case AnimalClip::win:
+    case AnimalClip::fail:
       QueueEntry(*player, animClipIndex);
       break;
-    case kRun:
+    case AnimalClip::run:
       if (Object().name != kAlternatingAnimal) {
-        QueueEntry(*player, kRun);
+        QueueEntry(*player, Entry(AnimalClip::run));
       } else if (runIndex == 0) {
-        QueueEntry(*player, kSecondRun);
+        QueueEntry(*player, kSecondRunEntry);
         runIndex = 1;
       } else if (runIndex == 1) {
-        QueueEntry(*player, kRun);
+        QueueEntry(*player, Entry(AnimalClip::run));
         runIndex = 0;
       } else {
         spdlog::debug("AnimalAnimations on '{}': run index {} plays no run clip", Object().name, runIndex);

@@ -1,7 +1,7 @@
 #pragma once
-// Plays an animal's clips by index: 0 idle, 1 walk, 2 run, 3 dead, 4 win, 5 fail. The animal named
-// "CHICKEN" alternates between two run clips (entries 6 and 2). In the menu scene the animal idles
-// whenever it is shown.
+// Plays an animal's clips by index (`AnimalClip`). The animal named "CHICKEN" alternates between two
+// run clips (entries 6 and 2). In the menu scene the animal idles whenever it is shown.
+#include "core/AnimalClip.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
@@ -16,7 +16,9 @@ public:
   Ref<ClipPlayer> thisAnim;
   int runIndex = 0;
 
+  // An index outside `AnimalClip` plays nothing.
   void PlayAnimationClip(int animClipIndex);
+  void PlayAnimationClip(AnimalClip clip) { PlayAnimationClip(static_cast<int>(clip)); }
 
   void OnActivate() override;
   void OnFirstFrame() override;

@@ -2,7 +2,9 @@
 
 #include "ads/AdScript.h"
 #include "camera/ChangeCameras.h"
+#include "camera/S_CameraShake.h"
 #include "core/Selection.h"
+#include "platform/object/Engine.h"
 #include "platform/object/SceneObject.h"
 #include "platform/path/PathContainer.h"
 #include "platform/physics/PhysicsEvents.h"
@@ -24,7 +26,9 @@
 #include <spdlog/spdlog.h>
 
 namespace {
-constexpr int kDeadClip = 3;
+constexpr int kHitStopFrames = 3;
+constexpr float kShakeSeconds = 0.35f;
+constexpr float kShakeAmount = 0.18f;
 constexpr int kObstacleView = 0;
 constexpr int kDefaultView = 1;
 
@@ -145,7 +149,7 @@ void AnimalController::OnContactBegin(const ContactEvent& event) {
   // Before the animal counts as dead, or the race controller would refuse to halt it.
   if (auto* game = GameController::instance.Get()) game->StopAnimal();
   if (auto* anims = myAnims.Get())
-    anims->PlayAnimationClip(kDeadClip);
+    anims->PlayAnimationClip(AnimalClip::dead);
   else
     spdlog::debug("'{}' crashed: no animation player for the dead clip", Object().name);
   animalDead = true;
@@ -153,7 +157,11 @@ void AnimalController::OnContactBegin(const ContactEvent& event) {
   if (auto* opponent = AiController::instance.Get()) opponent->StopAnimal();
   AnimalCrash::Release(rgBody.Get());
   hitPos = event.contacts.front().point;
+  AnimalCrash::Knock(Object(), hitPos);
   AnimalCrash::PlayHitParticle(hitParticleEff, hitPos);
+  // The player feels the hit: the game stands still for a few frames and the view shakes.
+  GetEngine().Time().HoldFrames(kHitStopFrames);
+  if (auto* shake = S_CameraShake::instance.Get()) shake->Shake(kShakeSeconds, kShakeAmount);
   if (auto* ads = AdScript::_instance.Get()) ads->RunActions(AdScript::myPage::PrelevelFail, Selection::levelNumber);
 }
 

@@ -28,9 +28,6 @@
 #include <string>
 
 namespace {
-constexpr int kIdleClip = 0;
-constexpr int kRunClip = 2;
-
 void ActivateIfInactive(const Ref<SceneObject>& object) {
   if (object && !object->ActiveSelf()) object->SetActive(true);
 }
@@ -181,9 +178,9 @@ void GameController::MoveAnimal() {
   if (alreadyMoved && !animal->startFromCheckPoint) {
     if (path) path->Resume();
     tapped = true;
-    PlayPlayerClip(kRunClip);
+    PlayPlayerClip(AnimalClip::run);
   } else if (animal->startFromCheckPoint) {
-    PlayPlayerClip(kRunClip);
+    PlayPlayerClip(AnimalClip::run);
     if (path) path->StartMoveFromCheckPoint();
     tapped = true;
   } else {
@@ -201,7 +198,7 @@ void GameController::StopAnimal() {
   tapped = false;
   canMoveAnimal = false;
   if (splineMove* path = splinemoveRef.Get()) path->Pause(0.0f);
-  PlayPlayerClip(kIdleClip);
+  PlayPlayerClip(AnimalClip::idle);
 }
 
 AnimalController* GameController::RaceControlTarget() const {
@@ -215,11 +212,11 @@ AnimalController* GameController::RaceControlTarget() const {
   return animal;
 }
 
-void GameController::PlayPlayerClip(int clipIndex) {
+void GameController::PlayPlayerClip(AnimalClip clip) {
   if (myAnimalController && myAnimalController->myAnims)
-    myAnimalController->myAnims->PlayAnimationClip(clipIndex);
+    myAnimalController->myAnims->PlayAnimationClip(clip);
   else
-    spdlog::debug("GameController: the player's animal has no animation player for clip {}", clipIndex);
+    spdlog::debug("GameController: the player's animal has no animation player for clip {}", static_cast<int>(clip));
 }
 
 void GameController::PlayAnimalSound() {
@@ -272,6 +269,8 @@ void GameController::ShowResultPage(float waitTime) { StartSequence(ResultPageAf
 
 Sequence GameController::ResultPageAfter(float waitTime) {
   co_await Seconds(waitTime);
+  // How to play means nothing over a result: the banner goes whenever a result opens.
+  if (helpImg) helpImg->SetActive(false);
   if (resultPage)
     resultPage->SetActive(true);
   else
@@ -299,7 +298,7 @@ void GameController::ResumeButtonClicked() {
     return;
   }
   animal->animalDead = false;
-  PlayPlayerClip(kIdleClip);
+  PlayPlayerClip(AnimalClip::idle);
   if (resultPage) resultPage->SetActive(false);
   animal->PlaceTheAnimalAtLastSavePoint();
   isLevelFail = false;

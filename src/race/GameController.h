@@ -3,6 +3,7 @@
 // the race control's presses and releases into moves and halts of the player's animal, plays the
 // animals' calls and the win particles, opens the result page, and puts a crashed animal back at
 // its last save point when a resume was paid for.
+#include "core/AnimalClip.h"
 #include "core/AnimalType.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/object/Component.h"
@@ -106,7 +107,7 @@ private:
   const std::vector<Ref<SceneObject>>& Family() const;
   // The player's animal when the race control may act on it: alive, and the race not yet decided.
   AnimalController* RaceControlTarget() const;
-  void PlayPlayerClip(int clipIndex);
+  void PlayPlayerClip(AnimalClip clip);
   // Plays an animal's call and schedules `again` after a pause drawn between the call's length plus
   // `minimumPause` and its length plus 10 s; without a clip the cycle ends.
   void PlayCall(const Ref<AudioSource>& source, const AudioClipPtr& clip, float minimumPause,

@@ -3,6 +3,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/path/PathContainer.h"
 #include "platform/physics/RigidBody.h"
+#include "race/CrashTumble.h"
 
 #include <spdlog/spdlog.h>
 
@@ -24,6 +25,7 @@ void SavePoint::Hold(RigidBody* body) {
   body->SetAngularVelocity(glm::vec3(0.0f));
   body->useGravity = false;
   body->constraints = RigidBodyConstraints::FreezeRotationZ;
+  if (auto* tumble = body->GetComponent<CrashTumble>()) tumble->StandUp();
 }
 
 void SavePoint::PlaceAt(SceneObject& animal, const std::vector<Ref<SceneObject>>& checkPoints, int index,

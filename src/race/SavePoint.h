@@ -14,8 +14,9 @@ class SceneObject;
 
 class SavePoint {
 public:
-  // Still and driven by its path again: velocities zeroed and gravity off. Only rotation about Z
-  // stays frozen, so the animal cannot roll over sideways while the path carries it.
+  // Still and driven by its path again: velocities zeroed and gravity off, the collider standing up
+  // again. Only rotation about Z stays frozen, so the animal cannot roll over sideways while the path
+  // carries it.
   static void Hold(RigidBody* body);
   // The pose of save point `index` of `checkPoints`, or of the first waypoint of `path` for -1.
   // An index the table does not cover leaves the animal where it is.

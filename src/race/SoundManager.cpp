@@ -56,3 +56,5 @@ void SoundManager::PlayCrashSound() {
 }
 
 void SoundManager::PlayCrashSound2() { PlayOneShot(crashClip2, "second crash"); }
+
+void SoundManager::PlayCoinSound() { PlayOneShot(coinClip, "coin"); }

@@ -1,5 +1,5 @@
 #pragma once
-// The scene's one-shot sounds (clicks, showroom turns, crash, finish line, win, fail) and the switch
+// The scene's one-shot sounds (clicks, showroom turns, crash, finish line, win, fail, coins) and the switch
 // of the race's background sound.
 #include "platform/audio/AudioClip.h"
 #include "platform/object/Component.h"
@@ -24,6 +24,8 @@ public:
   AudioClipPtr finishlineClip;
   AudioClipPtr crashClip;
   AudioClipPtr crashClip2;
+  // The tick of a coin counted into the total after a win.
+  AudioClipPtr coinClip;
 
   void PlayButtonClickSound();
   void PlayRotateSound();
@@ -33,6 +35,7 @@ public:
   void PlayPlayAreaSound();
   void PlayCrashSound();
   void PlayCrashSound2();
+  void PlayCoinSound();
 
   void OnCreate() override;
 

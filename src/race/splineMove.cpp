@@ -24,19 +24,14 @@
 
 namespace {
 
-// Clip indices, the same for every animal.
-constexpr int kIdleClip = 0;
-constexpr int kWinClip = 4;
-constexpr int kFailClip = 5;
-
 // Samples per segment the facility measures and travels the path with.
 constexpr int kPathResolution = 10;
 
 template <class Animal>
-void PlayClipOn(const Ref<Animal>& animal, int clip, const char* who) {
+void PlayClipOn(const Ref<Animal>& animal, AnimalClip clip, const char* who) {
   AnimalAnimations* anims = animal ? animal->myAnims.Get() : nullptr;
   if (!anims) {
-    spdlog::debug("no animation player for the {}: clip {} not played", who, clip);
+    spdlog::debug("no animation player for the {}: clip {} not played", who, static_cast<int>(clip));
     return;
   }
   anims->PlayAnimationClip(clip);
@@ -381,8 +376,8 @@ void splineMove::DecideRace() {
     if (aiWin) return;
     if (game) game->isLevelComplete = true;
     playerWin = true;
-    PlayClipOn(playerController, kWinClip, "player");
-    PlayClipOn(aiController, kFailClip, "opponent");
+    PlayClipOn(playerController, AnimalClip::win, "player");
+    PlayClipOn(aiController, AnimalClip::fail, "opponent");
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayFinishLineClip();
     else spdlog::debug("no sound manager: finish-line sound not played");
     if (ChangeCameras* cameras = ChangeCameras::instance.Get()) cameras->camMode = ChangeCameras::CameraMode::finish;
@@ -399,12 +394,12 @@ void splineMove::DecideRace() {
     aiWin = true;
     if (game) game->ShowResultPage(1.0f);
     else spdlog::warn("opponent won without a race controller: no result page");
-    PlayClipOn(aiController, kWinClip, "opponent");
+    PlayClipOn(aiController, AnimalClip::win, "opponent");
     if (AiController* opponent = aiController.Get()) opponent->tapped = false;
-    PlayClipOn(playerController, kFailClip, "player");
+    PlayClipOn(playerController, AnimalClip::fail, "player");
   } else if (isAiPath) {
     // The opponent arrives after the player's win; a follower on neither animal decides nothing.
-    PlayClipOn(aiController, kIdleClip, "opponent");
+    PlayClipOn(aiController, AnimalClip::idle, "opponent");
   }
 }
 

@@ -6,19 +6,54 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/BlobShadow.h"
+#include "platform/render/LightGlow.h"
+#include "platform/render/MeshBounds.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "race/AnimalAnimations.h"
 #include "race/AnimalController.h"
+#include "race/CrashTumble.h"
+#include "race/CurveLean.h"
 #include "race/LightsNew.h"
+#include "race/RunningDust.h"
+#include "race/WaterSplash.h"
 #include "race/splineMove.h"
 #include "scenes/AnimalCallSynth.h"
 #include "scenes/AnimalClips.h"
 #include "scenes/AnimalModel.h"
+#include "scenes/RaceParticles.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
 // The collider's floor stands this far above the feet, so an animal on flat ground does not touch it.
 constexpr float kColliderLift = 0.05f;
+
+// Room between the model and its grown collider: the dead clip's legs and head settle a little past
+// the rest pose the bounds are taken in.
+constexpr float kLyingMargin = 0.04f;
+
+// The crashed animal's collider: the box around the whole model, following the model as it topples.
+void SetUpCrashTumble(CrashTumble& tumble, BoxCollider& collider, SceneObject& model) {
+  tumble.collider = &collider;
+  tumble.model = &model;
+  const std::optional<MeshBox> bounds = MeshBounds::Of(model, &model, true);
+  if (!bounds) return;
+  tumble.lyingCentre = bounds->Centre();
+  tumble.lyingSize = bounds->Size() + glm::vec3(2.0f * kLyingMargin);
+}
+
+// Brake lights that read from the follow camera, a few metres behind: each lamp glows.
+void AddBrakeGlows(const std::vector<MeshRenderer*>& lamps, float bodyWidth) {
+  for (MeshRenderer* lamp : lamps) {
+    auto* glow = lamp->Object().AddComponent<LightGlow>();
+    glow->color = {1.0f, 0.12f, 0.08f, 0.9f};
+    glow->size = std::clamp(0.9f * bodyWidth, 0.5f, 1.1f);
+  }
+}
 
 void SetUpPathFollower(splineMove& follower) {
   follower.speed = AnimalFactory::kRunSpeed;
@@ -73,5 +108,14 @@ SceneObject& AnimalFactory::Build(Engine& engine, const AnimalEntry& animal, Sce
 
   auto* lights = root.AddComponent<LightsNew>();
   for (MeshRenderer* light : built.brakeLights) lights->brakeImgs.emplace_back(light);
+  AddBrakeGlows(built.brakeLights, animal.shape.bodyWidth);
+  SetUpCrashTumble(*root.AddComponent<CrashTumble>(), *collider, model);
+
+  ParticleSystem& dust = RaceParticles::BuildDustTrail(engine, root);
+  // From the ground behind the hind feet.
+  dust.Object().SetLocalPosition({0.0f, 0.05f, -0.4f * animal.shape.bodyLength});
+  root.AddComponent<RunningDust>()->dust = &dust;
+  root.AddComponent<WaterSplash>()->splash = &RaceParticles::BuildSplash(engine, root);
+  root.AddComponent<CurveLean>();
   return root;
 }

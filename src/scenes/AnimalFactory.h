@@ -2,10 +2,14 @@
 // Builds one race-ready animal from its catalog entry, inactive:
 //
 //   NAME                 rigid body (driven by its path until a crash), path follower, player
-//                        controller with the synthesised call, brake lights
-//   ├─ animalCollider    the box that meets obstacles, around torso and legs
-//   └─ NAME              the model: clip player and clip index table (AnimalAnimations)
-//      └─ Body ...       the primitive parts (see AnimalModel.h)
+//                        controller with the synthesised call, brake lights (glowing), the crash's
+//                        tumble, the running dust, the water splash, the lean into curves
+//   ├─ animalCollider    the box that meets obstacles, around torso and legs; in a crash it lies
+//   │                    down with the model and holds all of it
+//   ├─ NAME              the model: clip player and clip index table (AnimalAnimations)
+//   │  └─ Body ...       the primitive parts (see AnimalModel.h)
+//   ├─ RunningDust       the dust trail's particles
+//   └─ Splash            the splash's particles
 //
 // The model carries the animal's name too: the clip table tells the animal with two run clips by the
 // name of its own object. Every object is on the "Default" layer, never on "Obstacle", so the

@@ -2,6 +2,7 @@
 
 #include "camera/CameraFollow.h"
 #include "camera/ChangeCameras.h"
+#include "camera/S_CameraShake.h"
 #include "platform/object/Engine.h"
 #include "platform/render/Camera.h"
 
@@ -30,8 +31,9 @@ const View kViews[] = {
     // the rod passes right in front of the camera as the rig follows the animal through.
     {&ChangeCameras::pendulam_Trans, "PendulumView", {-2.0f, 8.5f, -3.0f}, {0.0f, 0.0f, 12.0f}},
     {&ChangeCameras::chain_Trans, "ChainView", {-6.5f, 2.5f, 1.0f}, {0.0f, 0.0f, 12.0f}},
-    // The arm turns about the track's direction: from low on the other side it sweeps round in view.
-    {&ChangeCameras::rotatingPendulam_Trans, "RotatingPendulumView", {4.0f, 0.5f, 1.0f}, {0.0f, 0.5f, 13.0f}},
+    // The arm turns about the track's direction: from behind the player's outer side, looking a
+    // little up, its whole circle stays below the top bar and clear of the rival on the other lane.
+    {&ChangeCameras::rotatingPendulam_Trans, "RotatingPendulumView", {-4.5f, 1.5f, -2.0f}, {0.0f, 2.5f, 13.0f}},
     // The spinning bars turn about the vertical: from above, their sweep over the lanes shows.
     {&ChangeCameras::rotator_Trans, "RotatorView", {0.0f, 6.0f, -1.0f}, {0.0f, -1.5f, 12.0f}},
     {&ChangeCameras::rotatorLong_Trans, "RotatorLongView", {0.0f, 7.5f, -2.0f}, {0.0f, -1.5f, 13.0f}},
@@ -42,8 +44,9 @@ const View kViews[] = {
     // The spring punches across from a side: a raised view from behind sees both sides of the track.
     {&ChangeCameras::spring_Trans, "SpringView", {0.0f, 4.0f, 0.0f}, {0.0f, -1.5f, 12.0f}},
     // The winner from the front and to the right, far enough for a tall animal to fit; the slow glide
-    // there passes beside the animal rather than through it, turning to the animal all the way.
-    {&ChangeCameras::finish_Trans, "FinishView", {5.0f, 2.5f, 14.0f}, {0.0f, -1.5f, 6.0f}},
+    // there from behind passes wide of the animal and above its back, never between its legs,
+    // turning to the animal all the way.
+    {&ChangeCameras::finish_Trans, "FinishView", {8.0f, 3.0f, 13.0f}, {0.0f, -1.5f, 6.0f}},
 };
 
 }  // namespace
@@ -57,7 +60,13 @@ SceneObject& RaceCameraRig::Build(Engine& engine) {
   // The track's surface is at height 0.
   follow->lowestHeight = follow->TPSHeight;
 
-  SceneObject& cameraObject = *engine.CreateObject("Main Camera", &pivot);
+  // Between the pivot and the camera, at rest where the pivot is: a crash shakes it, and the camera
+  // inside it keeps gliding between its views as if nothing moved. Switched off, the shake does not
+  // run on its own each frame; a crash starts one.
+  SceneObject& shake = *engine.CreateObject("Shake", &pivot);
+  shake.AddComponent<S_CameraShake>()->SetEnabled(false);
+
+  SceneObject& cameraObject = *engine.CreateObject("Main Camera", &shake);
   cameraObject.tag = "MainCamera";
   cameraObject.AddComponent<Camera>()->fieldOfView = kStandingFieldOfView;
   auto* views = cameraObject.AddComponent<ChangeCameras>();

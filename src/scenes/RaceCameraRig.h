@@ -4,7 +4,8 @@
 //
 //   CameraRig            CameraFollow: behind and above the player's animal, looking at it
 //   └─ Pivot
-//      ├─ Main Camera    tag "MainCamera", Camera, ChangeCameras
+//      ├─ Shake          S_CameraShake (switched off: it shakes only when a crash asks it to)
+//      │  └─ Main Camera tag "MainCamera", Camera, ChangeCameras
 //      └─ Views/...      one anchor per view, posed in the rig's axes
 //
 // The anchors sit under the pivot, beside the camera, so that each view is held relative to the

@@ -10,6 +10,7 @@
 #include "race/RaceControl.h"
 #include "scenes/PausePanel.h"
 #include "scenes/RaceProgressBar.h"
+#include "scenes/RaceTags.h"
 #include "scenes/ResultPanel.h"
 #include "scenes/UiParts.h"
 
@@ -42,6 +43,7 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
   UiParts::Paint(control, glm::vec4(0.0f), true);
   control.AddComponent<RaceControl>();
 
+  RaceTags::Build(engine, canvas, kPlayerColour, kOpponentColour);
   built.helpImage = &BuildHelp(engine, canvas);
   // A dim plate under the level number and the progress bars, so they read over a bright sky.
   UiParts::Paint(UiParts::Rect(engine, canvas, "HudPlate",
@@ -72,12 +74,13 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
       waterLabel->text = race->isWaterDisable ? "Water off" : "Water on";
   });
 
+  // Wide enough for "Ready", which it shows until the count begins, so the box is never empty.
   SceneObject& countdown =
-      UiParts::Rect(engine, canvas, "CountDownPanel", {.size = {320.0f, 220.0f}, .offset = {0.0f, 60.0f}}, false);
+      UiParts::Rect(engine, canvas, "CountDownPanel", {.size = {460.0f, 220.0f}, .offset = {0.0f, 60.0f}}, false);
   UiParts::Paint(countdown, {0.0f, 0.0f, 0.0f, 0.45f}, false);
   built.countDownPanel = &countdown;
   built.countDownText =
-      &UiParts::Write(UiParts::Fill(engine, countdown, "CountDownText"), "", TextRole::Countdown,
+      &UiParts::Write(UiParts::Fill(engine, countdown, "CountDownText"), "Ready", TextRole::Countdown,
                       {1.0f, 0.9f, 0.2f, 1.0f});
 
   built.pausePage = &PausePanel::Build(engine, canvas);

@@ -3,6 +3,7 @@
 //
 //   RaceCanvas             Canvas
 //   ├─ RaceControl         the whole screen behind everything else: hold to run, let go to stop
+//   ├─ OpponentTag, PlayerTag   "RIVAL" and "YOU" over the animals (see RaceTags.h)
 //   ├─ HelpImage           how to play, until the first run (hidden by the path follower)
 //   ├─ HudPlate            a dim plate under the level number and the progress bars
 //   ├─ LevelNumberText     "Lvl No  : N"

@@ -1,7 +1,9 @@
 #pragma once
-// The race's particle effects: the collision sparks (a template the crashed animal copies at the
-// point of the hit and plays) and the finish confetti (shown above the winner).
+// The race's particle effects: the hit burst (a template the crashed animal copies at the point of the
+// hit and plays: stars flying out over a puff of dust), the finish confetti (shown above the winner),
+// and what every animal carries: dust from its feet while it runs, and a splash for the water.
 class Engine;
+class ParticleSystem;
 class SceneObject;
 
 class RaceParticles {
@@ -10,4 +12,8 @@ public:
   static SceneObject& BuildHitTemplate(Engine& engine);
   // Inactive; bursts whenever it comes on.
   static SceneObject& BuildWinConfetti(Engine& engine);
+  // Under the animal: the dust its feet throw up (started and stopped by RunningDust) and the splash
+  // it makes where it falls into the water (played by WaterSplash).
+  static ParticleSystem& BuildDustTrail(Engine& engine, SceneObject& animal);
+  static ParticleSystem& BuildSplash(Engine& engine, SceneObject& animal);
 };

@@ -31,6 +31,7 @@ RaceSound::Built RaceSound::Build(Engine& engine) {
   sounds->buttonClip = RaceSoundClips::ButtonClick();
   sounds->playAreaClip = background->clip;
   sounds->winClip = RaceSoundClips::Win();
+  sounds->coinClip = RaceSoundClips::CoinTick();
   sounds->failClip = RaceSoundClips::Fail();
   sounds->rotatorClip = RaceSoundClips::RotatorWhoosh();
   sounds->finishlineClip = RaceSoundClips::FinishLine();

@@ -10,8 +10,9 @@
 
 namespace {
 // Notes of the tunes, in hertz.
-constexpr double C4 = 261.63, E4 = 329.63, G4 = 392.00, C5 = 523.25, E5 = 659.25, G5 = 783.99;
+constexpr double G5 = 783.99;
 constexpr double A4 = 440.00, Eb5 = 622.25, D5 = 587.33, B4 = 493.88;
+constexpr double C6 = 1046.50, E6 = 1318.51, G6 = 1567.98, C7 = 2093.00, B6 = 1975.53, E7 = 2637.02;
 // A phone's small speaker plays little below this: every effect keeps most of its sound above it.
 constexpr double kSpeakerLow = 300.0;
 // Each effect's loudest sample, below full scale so that none clips.
@@ -20,6 +21,7 @@ constexpr float kPeak = 0.8f;
 // A short plucked note: quick attack, no sustain to speak of.
 constexpr Adsr kPluck{0.005, 0.08, 0.3f, 0.05};
 constexpr Adsr kHit{0.002, 0.15, 0.2f, 0.2};
+constexpr Adsr kBell{0.004, 0.09, 0.35f, 0.12};
 
 // Notes one after another, each `seconds` long, from a table of frequencies.
 AudioClip Tune(std::initializer_list<double> frequencies, double seconds, Waveform waveform, float loudness) {
@@ -64,12 +66,28 @@ AudioClip MakeFinishLine() {
   return Synth::Envelope(trill, {0.02, 0.05, 0.8f, 0.15});
 }
 
+// A note with a ring an octave up: brighter than a plain tone, still soft.
+AudioClip Bell(double frequency, double seconds, float loudness) {
+  const AudioClip body = Synth::Tone(frequency, seconds, Waveform::Triangle, loudness);
+  const AudioClip ring = Synth::Tone(2.0 * frequency, seconds, Waveform::Sine, 0.35f * loudness);
+  return Synth::Envelope(Synth::Mix(body, ring), kBell);
+}
+
 AudioClip MakeWin() {
-  AudioClip arpeggio = Tune({C4, E4, G4, C5, E5, G5}, 0.12, Waveform::Square, 0.3f);
-  const AudioClip chord = Synth::Mix(Synth::Mix(Synth::Tone(C5, 0.8, Waveform::Triangle, 0.3f),
-                                                Synth::Tone(E5, 0.8, Waveform::Triangle, 0.25f)),
-                                     Synth::Tone(G5, 0.8, Waveform::Triangle, 0.25f));
-  return Synth::Concat({std::move(arpeggio), Synth::Envelope(chord, {0.01, 0.2, 0.6f, 0.4})});
+  // A short jingle: a quick run up the major chord, then the chord held with a sparkle on top.
+  std::vector<AudioClip> run;
+  for (const double note : {G5, C6, E6}) run.push_back(Bell(note, 0.1, 0.3f));
+  AudioClip chord = Synth::Mix(Synth::Mix(Bell(C6, 0.7, 0.25f), Bell(E6, 0.7, 0.22f)), Bell(G6, 0.7, 0.22f));
+  chord = Synth::Mix(chord, Synth::Envelope(Synth::Tone(C7, 0.35, Waveform::Sine, 0.15f), kBell), 0.12);
+  run.push_back(Synth::Envelope(chord, {0.005, 0.25, 0.55f, 0.35}));
+  return Synth::Normalize(Synth::Concat(run), kPeak);
+}
+
+AudioClip MakeCoinTick() {
+  // Two high partials, the second a fourth above: a small coin's ping, quieter than the jingle.
+  const AudioClip ping =
+      Synth::Mix(Synth::Tone(B6, 0.11, Waveform::Sine, 0.4f), Synth::Tone(E7, 0.11, Waveform::Sine, 0.3f), 0.02);
+  return Synth::Normalize(Synth::Envelope(ping, {0.001, 0.03, 0.3f, 0.06}), 0.5f * kPeak);
 }
 
 AudioClip MakeFail() {
@@ -93,5 +111,7 @@ AudioClipPtr RaceSoundClips::SecondCrash() { return MadeOnce<&MakeSecondCrash>("
 AudioClipPtr RaceSoundClips::FinishLine() { return MadeOnce<&MakeFinishLine>("finish_line"); }
 
 AudioClipPtr RaceSoundClips::Win() { return MadeOnce<&MakeWin>("win"); }
+
+AudioClipPtr RaceSoundClips::CoinTick() { return MadeOnce<&MakeCoinTick>("coin_tick"); }
 
 AudioClipPtr RaceSoundClips::Fail() { return MadeOnce<&MakeFail>("fail"); }

@@ -1,5 +1,6 @@
 #include "scenes/ResultPanel.h"
 
+#include "menu/CoinCountUp.h"
 #include "menu/PreLevelFail.h"
 #include "menu/ResultPage.h"
 #include "platform/object/Engine.h"
@@ -7,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "race/GameController.h"
+#include "race/RotateObject.h"
+#include "scenes/RaceSprites.h"
 #include "scenes/UiParts.h"
 
 namespace {
@@ -60,9 +63,13 @@ SceneObject& ResultPanel::BuildPreFailBar(Engine& engine, SceneObject& panel, Re
   UiParts::Paint(bar, {0.1f, 0.1f, 0.14f, 1.0f}, true);
   auto* countdown = bar.AddComponent<PreLevelFail>();
 
+  // A clean ring that empties as the countdown runs: the orange ring below, and over it the trough's
+  // colour filling clockwise as the bar's fill grows.
   constexpr UiParts::Place kRing{.size = {220.0f, 220.0f}, .offset = {0.0f, 90.0f}};
-  UiParts::Paint(UiParts::Rect(engine, bar, "PreFailTrough", kRing), {0.3f, 0.3f, 0.34f, 1.0f}, false);
-  Image& ring = UiParts::Paint(UiParts::Rect(engine, bar, "PreFailRing", kRing), {0.95f, 0.45f, 0.1f, 1.0f}, false);
+  Image& full = UiParts::Paint(UiParts::Rect(engine, bar, "PreFailRing", kRing), {0.95f, 0.45f, 0.1f, 1.0f}, false);
+  full.sprite = RaceSprites::Ring();
+  Image& ring = UiParts::Paint(UiParts::Rect(engine, bar, "PreFailTrough", kRing), {0.3f, 0.3f, 0.34f, 1.0f}, false);
+  ring.sprite = RaceSprites::Ring();
   ring.type = ImageType::FilledRadial360;
   // Empty from the start: the countdown resets it only at its first frame, after the panel's first
   // frame is already drawn.
@@ -94,10 +101,18 @@ SceneObject& ResultPanel::BuildBody(Engine& engine, SceneObject& panel, ResultPa
   // shows a reward it did not pay.
   constexpr glm::vec2 kPictureOffset{0.0f, 100.0f};
   SceneObject& picture =
-      UiParts::Rect(engine, body, "WinPicture", {.size = {120.0f, 120.0f}, .offset = kPictureOffset});
-  page.firstImage = &UiParts::Paint(picture, UiStyle::kGold, false);
-  UiParts::Write(UiParts::Fill(engine, picture, "WinPictureLabel"), "1st", TextRole::Heading,
-                 {0.35f, 0.2f, 0.0f, 1.0f});
+      UiParts::Rect(engine, body, "WinPicture", {.size = {150.0f, 150.0f}, .offset = kPictureOffset});
+  page.firstImage = &UiParts::Paint(picture, glm::vec4(0.0f), false);
+  // The medal for first place: gold on its ribbons, a slow shine turning behind it.
+  SceneObject& shine = UiParts::Rect(engine, picture, "WinShine", {.size = {300.0f, 300.0f}});
+  UiParts::Paint(shine, {1.0f, 0.9f, 0.45f, 0.55f}, false).sprite = RaceSprites::Shine();
+  auto* turn = shine.AddComponent<RotateObject>();
+  turn->axis = RotateObject::RotationAxis::Z;
+  turn->speed = -35.0f;
+  UiParts::Paint(UiParts::Fill(engine, picture, "WinMedal"), glm::vec4(1.0f), false).sprite = RaceSprites::Medal();
+  UiParts::Label(engine, picture, {.name = "WinPictureLabel", .text = "1st", .role = TextRole::Heading,
+                                   .size = {120.0f, 60.0f}, .offset = {0.0f, -8.0f},
+                                   .colour = {0.45f, 0.25f, 0.0f, 1.0f}});
   constexpr glm::vec2 kValue{220.0f, 50.0f};
   UiParts::Label(engine, picture, {.name = "RewardCaption", .text = "Reward", .size = kValue,
                                    .offset = glm::vec2(-120.0f, -10.0f) - kPictureOffset});
@@ -109,5 +124,12 @@ SceneObject& ResultPanel::BuildBody(Engine& engine, SceneObject& panel, ResultPa
   page.totalCoinsText = &UiParts::Label(engine, body,
                                         {.name = "CoinsText", .text = "0", .size = kValue, .offset = {120.0f, -80.0f},
                                          .colour = UiStyle::kGold});
+  // The reward counts into the total beside a coin that bounces at each tick.
+  SceneObject& coin = UiParts::Rect(engine, body, "CoinIcon", {.size = {40.0f, 40.0f}, .offset = {40.0f, -80.0f}});
+  UiParts::Paint(coin, glm::vec4(1.0f), false).sprite = RaceSprites::Coin();
+  auto* counter = page.totalCoinsText->Object().AddComponent<CoinCountUp>();
+  counter->text = page.totalCoinsText;
+  counter->coinIcon = &coin;
+  page.coinCounter = counter;
   return body;
 }

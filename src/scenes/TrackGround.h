@@ -32,8 +32,8 @@ class TrackGround {
 public:
   static constexpr float kWidth = TrackLayout::kTrackWidth + 1.0f;
   static constexpr float kThickness = 1.0f;
-  static constexpr float kJointDrop = 0.002f;
-  static constexpr float kBodyDrop = 0.004f;
+  static constexpr float kJointDrop = 0.02f;
+  static constexpr float kBodyDrop = 0.04f;
   static constexpr float kWaterLevel = -4.0f;
 
   static void Build(SceneObject& level, const TrackLayout& layout, const ThemePalette& palette);

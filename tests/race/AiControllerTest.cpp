@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kObstacleLayer = 11;
-constexpr int kDeadClip = 3;
 
 class AiControllerTest : public AnimalRaceFixture {
 protected:
@@ -189,7 +188,7 @@ TEST_F(AiControllerTest, ReturnsThreeAndAHalfSecondsAfterACrashAtItsSavePoint) {
   EXPECT_TRUE(game->isLevelFail) << "expected the crash push's first frame to fail the level";
   EXPECT_TRUE(Body()->useGravity);
   EXPECT_EQ(Body()->constraints, RigidBodyConstraints::None);
-  EXPECT_TRUE(ClipPlaying(opponent, kDeadClip));
+  EXPECT_TRUE(ClipPlaying(opponent, AnimalClip::dead));
   ASSERT_EQ(ParticleCopies(game->hitParticle.Get()).size(), 1u);
   EXPECT_EQ(ParticleCopies(game->hitParticle.Get())[0]->Position(), ai->hitPos);
 

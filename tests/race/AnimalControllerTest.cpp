@@ -19,8 +19,6 @@ namespace {
 using CameraMode = ChangeCameras::CameraMode;
 using ObstacleType = Obstacles::ObstacleType;
 
-constexpr int kDeadClip = 3;
-
 AudioClipPtr SilentClip(const std::string& name) {
   return std::make_shared<AudioClip>(name, 1, std::vector<float>(AudioClip::kSampleRate, 0.0f));
 }
@@ -265,7 +263,7 @@ TEST_F(AnimalControllerTest, CrashReleasesTheBodyBurstsParticlesAndOpensTheCrash
   EXPECT_TRUE(player->explodeNow);
   EXPECT_TRUE(game->isLevelFail) << "expected the crash effect in the crash frame";
   EXPECT_FALSE(game->canMoveAnimal) << "expected the race controller to halt the animal";
-  EXPECT_TRUE(ClipPlaying(animal, kDeadClip)) << "expected the dead clip";
+  EXPECT_TRUE(ClipPlaying(animal, AnimalClip::dead)) << "expected the dead clip";
   EXPECT_TRUE(Body()->useGravity);
   EXPECT_EQ(Body()->constraints, RigidBodyConstraints::None);
   ASSERT_EQ(Played().size(), 1u);
@@ -279,6 +277,10 @@ TEST_F(AnimalControllerTest, CrashReleasesTheBodyBurstsParticlesAndOpensTheCrash
   EXPECT_TRUE(copies[0]->GetComponent<ParticleSystem>()->IsPlaying());
   EXPECT_FALSE(game->hitParticle->ActiveSelf()) << "expected the template left alone";
 
+  // The hit-stop: the game stands still for three frames; its times run as ever from then on.
+  const Ticks crashedAt = engine.Time().NowTicks();
+  RunFrames(3);
+  EXPECT_EQ(engine.Time().NowTicks(), crashedAt) << "expected the game held for three frames after the hit";
   RunFrames(17);
   EXPECT_TRUE(player->explodeNow);
   RunFrames(1);
@@ -308,6 +310,7 @@ TEST_F(AnimalControllerTest, CrashInTheFirstJumpSectionFallsAndOpensTheCrashView
   ASSERT_TRUE(player->isInAir);
   ASSERT_EQ(player->airtriggerIndex, 1);
   ASSERT_LT(CrashInto("Untagged"), 10);
+  RunFrames(3);  // the hit-stop
   RunFrames(59);
   EXPECT_FALSE(game->resultPage->ActiveSelf());
   RunFrames(1);

@@ -77,8 +77,8 @@ protected:
 
   SceneObject* Collider(SceneObject* animal) { return animal->FindChild("Collider"); }
 
-  static bool ClipPlaying(SceneObject* animal, int index) {
-    return animal->FindChild("Anims")->GetComponent<ClipPlayer>()->IsPlaying(kClipNames[index]);
+  static bool ClipPlaying(SceneObject* animal, AnimalClip clip) {
+    return animal->FindChild("Anims")->GetComponent<ClipPlayer>()->IsPlaying(kClipNames[static_cast<int>(clip)]);
   }
 
   // A trigger volume 2 units wide carrying an obstacle-zone record.

@@ -80,8 +80,9 @@ protected:
 
   static splineMove* FollowerOf(const Component* animal) { return animal->Object().GetComponent<splineMove>(); }
 
-  static bool ClipPlaying(const Component* animal, int index) {
-    return animal->Object().FindChild("Anims")->GetComponent<ClipPlayer>()->IsPlaying(kClipNames[static_cast<std::size_t>(index)]);
+  static bool ClipPlaying(const Component* animal, AnimalClip clip) {
+    return animal->Object().FindChild("Anims")->GetComponent<ClipPlayer>()->IsPlaying(
+        kClipNames[static_cast<std::size_t>(clip)]);
   }
 
   static ::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-3f) {

@@ -15,8 +15,6 @@
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kIdleClip = 0;
-constexpr int kRunClip = 2;
 }  // namespace
 
 class GameControllerTest : public RaceControllerFixture {};
@@ -228,7 +226,7 @@ TEST_F(GameControllerTest, PressDuringCountdownMovesOnTheFirstFrameAfterIt) {
   EXPECT_TRUE(game->tapped);
   EXPECT_TRUE(game->canMoveAnimal);
   RunFrames(1);
-  EXPECT_TRUE(ClipPlaying(animal, kRunClip)) << "expected the run clip at the press";
+  EXPECT_TRUE(ClipPlaying(animal, AnimalClip::run)) << "expected the run clip at the press";
 
   while (game->countDowninProgress) {
     RunFrames(1);
@@ -251,7 +249,7 @@ TEST_F(GameControllerTest, ReleaseDuringCountdownHalts) {
   EXPECT_FALSE(game->tapped);
   EXPECT_FALSE(game->canMoveAnimal);
   RunToSecondsAfterBuild(5.0);
-  EXPECT_TRUE(ClipPlaying(animal, kIdleClip));
+  EXPECT_TRUE(ClipPlaying(animal, AnimalClip::idle));
   EXPECT_EQ(animal->Position(), placed) << "expected the animal still after the countdown";
 }
 
@@ -299,7 +297,7 @@ TEST_P(GameControllerDecidedTest, ReleaseIsRefusedAndAHeldPressRunsOn) {
   if (!GetParam().dead) {
     EXPECT_GT(animal->Position().z, z) << "expected the held press to keep the animal running";
   }
-  EXPECT_TRUE(ClipPlaying(animal, kRunClip)) << "expected the run clip unchanged";
+  EXPECT_TRUE(ClipPlaying(animal, AnimalClip::run)) << "expected the run clip unchanged";
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, GameControllerDecidedTest,
@@ -412,7 +410,7 @@ TEST_F(GameControllerTest, ResumeButtonPutsTheAnimalBackAtItsSavePoint) {
   EXPECT_EQ(animal->airtriggerIndex, 0);
   EXPECT_TRUE(SoundManager::instance->playAreaScr->Enabled()) << "expected the play-area sound back on";
   RunFrames(1);
-  EXPECT_TRUE(ClipPlaying(game->currentAnimal.Get(), kIdleClip));
+  EXPECT_TRUE(ClipPlaying(game->currentAnimal.Get(), AnimalClip::idle));
 
   // The next press rebuilds the movement from the save point.
   game->MoveAnimal();
@@ -420,7 +418,7 @@ TEST_F(GameControllerTest, ResumeButtonPutsTheAnimalBackAtItsSavePoint) {
   EXPECT_FALSE(animal->startFromCheckPoint);
   EXPECT_TRUE(game->alreadyMoved);
   RunFrames(1);
-  EXPECT_TRUE(ClipPlaying(game->currentAnimal.Get(), kRunClip));
+  EXPECT_TRUE(ClipPlaying(game->currentAnimal.Get(), AnimalClip::run));
 
   // A crash before the first counted zone has no save point: the bar goes back to the start too.
   animal->animalDead = true;

@@ -161,8 +161,8 @@ protected:
   }
   NullAudioDevice& Recorder() { return dynamic_cast<NullAudioDevice&>(engine.Facility<AudioSystem>().Device()); }
 
-  static bool ClipPlaying(SceneObject* animal, int index) {
-    return animal->FindChild("Anims")->GetComponent<ClipPlayer>()->IsPlaying(kClipNames[index]);
+  static bool ClipPlaying(SceneObject* animal, AnimalClip clip) {
+    return animal->FindChild("Anims")->GetComponent<ClipPlayer>()->IsPlaying(kClipNames[static_cast<int>(clip)]);
   }
 
   SceneObject* controllerObject = nullptr;

@@ -56,12 +56,12 @@ TEST_P(SplineMoveSameFrameTest, BothPathsEndingInOneFrameDecideOnce) {
   EXPECT_EQ(splineMove::aiWin, !playerFirst) << "expected aiWin " << !playerFirst << ", got " << splineMove::aiWin;
   EXPECT_EQ(game->isLevelComplete, playerFirst);
   if (playerFirst) {
-    EXPECT_TRUE(ClipPlaying(player, 4)) << "expected the player's win clip";
-    EXPECT_TRUE(ClipPlaying(opponent, 0)) << "expected the late opponent's idle clip";
+    EXPECT_TRUE(ClipPlaying(player, AnimalClip::win)) << "expected the player's win clip";
+    EXPECT_TRUE(ClipPlaying(opponent, AnimalClip::idle)) << "expected the late opponent's idle clip";
     EXPECT_EQ(cameras->camMode, ChangeCameras::CameraMode::finish);
   } else {
-    EXPECT_TRUE(ClipPlaying(opponent, 4)) << "expected the opponent's win clip";
-    EXPECT_TRUE(ClipPlaying(player, 5)) << "expected the player's fail clip";
+    EXPECT_TRUE(ClipPlaying(opponent, AnimalClip::win)) << "expected the opponent's win clip";
+    EXPECT_TRUE(ClipPlaying(player, AnimalClip::fail)) << "expected the player's fail clip";
     EXPECT_FALSE(opponent->tapped) << "expected the winning opponent to stop running";
     EXPECT_EQ(cameras->camMode, ChangeCameras::CameraMode::defaultView);
   }
@@ -86,12 +86,12 @@ TEST_F(SplineMoveRaceTest, OpponentArrivingAfterThePlayersWinIdlesAndChangesNoth
 
   RunSeconds(1.0);
   ASSERT_TRUE(FollowerOf(opponent)->tween.IsComplete()) << "expected the opponent's path to have ended";
-  EXPECT_TRUE(ClipPlaying(opponent, 0)) << "expected the opponent's idle clip";
+  EXPECT_TRUE(ClipPlaying(opponent, AnimalClip::idle)) << "expected the opponent's idle clip";
   EXPECT_FALSE(splineMove::aiWin) << "expected no opponent win after the player's";
   EXPECT_TRUE(splineMove::playerWin);
   EXPECT_TRUE(game->isLevelComplete);
   EXPECT_TRUE(opponent->tapped) << "expected the late opponent's running flag untouched";
-  EXPECT_TRUE(ClipPlaying(player, 4)) << "expected the player's win clip to go on";
+  EXPECT_TRUE(ClipPlaying(player, AnimalClip::win)) << "expected the player's win clip to go on";
   EXPECT_EQ(cameras->camMode, ChangeCameras::CameraMode::finish);
 }
 
@@ -104,7 +104,7 @@ TEST_F(SplineMoveRaceTest, PlayersPathEndingAfterTheOpponentsWinDecidesNothing) 
   EXPECT_TRUE(splineMove::aiWin);
   EXPECT_FALSE(splineMove::playerWin) << "expected no player win after the opponent's";
   EXPECT_FALSE(game->isLevelComplete);
-  EXPECT_TRUE(ClipPlaying(player, 5)) << "expected the player's fail clip to go on";
+  EXPECT_TRUE(ClipPlaying(player, AnimalClip::fail)) << "expected the player's fail clip to go on";
   EXPECT_EQ(cameras->camMode, ChangeCameras::CameraMode::defaultView);
 }
 
@@ -117,7 +117,7 @@ TEST_F(SplineMoveRaceTest, FollowerOnNeitherAnimalDecidesNothing) {
   RunSeconds(1.0);
   ASSERT_TRUE(prop->tween.IsComplete());
   EXPECT_FALSE(splineMove::playerWin || splineMove::aiWin) << "expected no outcome from a prop's path";
-  EXPECT_FALSE(ClipPlaying(opponent, 0)) << "expected the opponent's clips untouched";
+  EXPECT_FALSE(ClipPlaying(opponent, AnimalClip::idle)) << "expected the opponent's clips untouched";
 }
 
 }  // namespace

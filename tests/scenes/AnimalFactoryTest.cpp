@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kRunClip = 2, kDeadClip = 3, kIdleClip = 0;
 
 std::vector<std::string> ShippedNames() {
   std::vector<std::string> names;
@@ -180,11 +179,11 @@ TEST_F(AnimalFactoryTest, DeadLaysTheAnimalOnItsSideAndIdleStandsItUp) {
   SceneObject& model = Model(animal);
   animal.SetActive(true);
   auto* anims = model.GetComponent<AnimalAnimations>();
-  anims->PlayAnimationClip(kDeadClip);
+  anims->PlayAnimationClip(AnimalClip::dead);
   RunSeconds(1.0);
   EXPECT_LT(std::abs(model.Up().y), 0.2f) << "expected the zebra on its side, got up " << model.Up().y;
   EXPECT_GT(model.LocalPosition().y, 0.0f) << "expected the body resting on the ground, not in it";
-  anims->PlayAnimationClip(kIdleClip);
+  anims->PlayAnimationClip(AnimalClip::idle);
   RunFrames(2);
   EXPECT_NEAR(model.Up().y, 1.0f, 1e-3f) << "expected idle to stand the zebra up again";
   EXPECT_NEAR(model.LocalPosition().y, 0.0f, 1e-4f);
@@ -208,10 +207,10 @@ TEST_F(AnimalFactoryTest, ChickenAlternatesRunClipsAndFlapsInTheSecond) {
   ASSERT_EQ(anims->animationNames.size(), 7u);
   EXPECT_NE(anims->animationNames[6], anims->animationNames[2]);
 
-  anims->PlayAnimationClip(kRunClip);
+  anims->PlayAnimationClip(AnimalClip::run);
   RunFrames(1);
   EXPECT_TRUE(clips->IsPlaying(anims->animationNames[6])) << "expected the chicken's first run to be entry 6";
-  anims->PlayAnimationClip(kRunClip);
+  anims->PlayAnimationClip(AnimalClip::run);
   RunFrames(1);
   EXPECT_TRUE(clips->IsPlaying(anims->animationNames[2])) << "expected the next run to be entry 2";
 
@@ -247,8 +246,8 @@ TEST_F(AnimalFactoryTest, OtherAnimalsHaveOneRunClip) {
   SceneObject& horse = Build("HORSE");
   auto* anims = Model(horse).GetComponent<AnimalAnimations>();
   horse.SetActive(true);
-  anims->PlayAnimationClip(kRunClip);
-  anims->PlayAnimationClip(kRunClip);
+  anims->PlayAnimationClip(AnimalClip::run);
+  anims->PlayAnimationClip(AnimalClip::run);
   RunFrames(1);
   EXPECT_TRUE(anims->GetComponent<ClipPlayer>()->IsPlaying("run"));
   EXPECT_EQ(anims->animationNames, AnimalClips::Names(false));
@@ -279,7 +278,7 @@ TEST_F(AnimalFactoryTest, CopyIsACompleteIndependentAnimal) {
   auto* anims = model.GetComponent<AnimalAnimations>();
   EXPECT_EQ(anims->thisAnim.Get(), model.GetComponent<ClipPlayer>());
   copy.SetActive(true);
-  anims->PlayAnimationClip(kRunClip);
+  anims->PlayAnimationClip(AnimalClip::run);
   const float before = LocalEulerX(model, "Body/LegFL");
   RunFrames(6);
   EXPECT_GT(std::abs(LocalEulerX(model, "Body/LegFL") - before), 10.0f) << "expected the copy's legs to run";

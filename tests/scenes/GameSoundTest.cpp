@@ -73,6 +73,7 @@ protected:
     std::vector<AudioClipPtr> clips{RaceSoundClips::ButtonClick(), RaceSoundClips::RotatorWhoosh(),
                                     RaceSoundClips::Crash(),       RaceSoundClips::SecondCrash(),
                                     RaceSoundClips::FinishLine(),  RaceSoundClips::Win(),
+                                    RaceSoundClips::CoinTick(),
                                     RaceSoundClips::Fail(),        MusicClips::MenuLoop(),
                                     MusicClips::RaceLoop()};
     for (const AnimalType family : {AnimalType::forestAnimals, AnimalType::africanAnimals, AnimalType::farmingAnimals})

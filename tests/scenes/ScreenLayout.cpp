@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "race/AnimalTag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +85,7 @@ public:
   std::vector<std::string> Run() {
     for (std::size_t order = 0; order < nodes_.size(); ++order) {
       const UiNode& node = nodes_[order];
+      if (FollowsTheScene(*node.object)) continue;
       if (const auto* text = node.object->GetComponent<Text>(); text && Visible(*text)) CheckText(order, *text);
       if (const auto* button = node.object->GetComponent<Button>()) CheckButton(order, *button);
     }
@@ -93,6 +95,14 @@ public:
   }
 
 private:
+  // A tag over an animal goes where the animal goes, under the screen's own elements and past its
+  // edges: it is no part of the layout.
+  static bool FollowsTheScene(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent())
+      if (at->GetComponent<AnimalTag>()) return true;
+    return false;
+  }
+
   static bool Visible(const Text& text) { return !text.text.empty() && text.EffectiveOpacity() > 0.05f; }
 
   static Box RectBox(const UiNode& node) { return ScreenBox(node.rect, node.rect.min, node.rect.max); }

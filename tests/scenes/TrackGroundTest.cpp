@@ -154,7 +154,10 @@ TEST_P(TrackGroundTest, EachCurveJointFillsTheWedgeBetweenItsTopsFromJustBelow) 
           << joint.name << ": expected the slab within the ground's outline, a corner sticks out by "
           << -std::max({Inside(before.corners, corner), Inside(after.corners, corner), Inside(wedge, corner)}) << " m";
     EXPECT_LT(joint.top, 0.0f) << joint.name;
-    EXPECT_GT(joint.top, -0.005f) << joint.name << ": expected the slab just below the tops, got " << joint.top;
+    // Deep enough that the depth buffer tells it from the tops far down the track (no speckles), close
+    // enough to read as the same ground through the wedge.
+    EXPECT_GT(joint.top, -0.05f) << joint.name << ": expected the slab just below the tops, got " << joint.top;
+    EXPECT_LT(joint.top, -0.01f) << joint.name << ": expected the slab clearly below the tops, got " << joint.top;
     ++curveJoints;
   }
   EXPECT_GT(curveJoints, 0) << "expected the level's curves to have joints";

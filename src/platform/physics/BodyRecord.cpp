@@ -9,6 +9,7 @@
 #include <algorithm>
 
 namespace {
+constexpr btScalar kSweptFrom = 0.03f;
 
 // Bullet takes a body of no mass for a static one.
 constexpr float kLightest = 1e-4f;
@@ -70,7 +71,7 @@ bool BodyRecord::Settled(const glm::vec3& gravity, Bounds bounds) const {
   const RigidBody::Motion& motion = body_.motion_;
   return synced_ && (syncedBounds_ || bounds == Bounds::AtStep) && !shapeChanged_ &&
          body_.Object().WorldVersion() == seenWorldVersion_ && body_.isKinematic == kinematic_ &&
-         std::max(body_.mass, kLightest) == mass_ && ModeNow() == mode_ && body_.constraints == seenConstraints_ &&
+         std::max(body_.mass, kLightest) == mass_ && body_.ignoredLayers == ignored_ && ModeNow() == mode_ && body_.constraints == seenConstraints_ &&
          gravity == seenGravity_ && !motion.velocitySet && !motion.angularVelocitySet && motion.explosions.empty();
 }
 
@@ -79,10 +80,14 @@ void BodyRecord::Sync(const glm::vec3& gravity, Bounds bounds) {
   if (Settled(gravity, bounds)) return;
   RigidBody::Motion& motion = body_.motion_;
   const float mass = std::max(body_.mass, kLightest);
-  const bool rebuild = shapeChanged_ || body_.isKinematic != kinematic_ || mass != mass_;
+  // Bullet asks whether two objects may meet only when it pairs them: a body that now ignores what
+  // it touches is taken out and put back, and paired afresh.
+  const bool rebuild =
+      shapeChanged_ || body_.isKinematic != kinematic_ || mass != mass_ || body_.ignoredLayers != ignored_;
   if (rebuild) {
     kinematic_ = body_.isKinematic;
     mass_ = mass;
+    ignored_ = body_.ignoredLayers;
     Rebuild();
   }
   const Mode previous = mode_;
@@ -200,6 +205,13 @@ void BodyRecord::Rebuild() {
                                    ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT));
     // Bodies that fell asleep would miss the obstacles moving into them.
     bulletBody_->forceActivationState(DISABLE_DEACTIVATION);
+    // A body that moves more than a few centimetres in a step is swept: it stops where it first
+    // touches instead of sinking a step's travel into what it lands on.
+    btVector3 centre;
+    btScalar radius = 0.0f;
+    shape->getBoundingSphere(centre, radius);
+    bulletBody_->setCcdMotionThreshold(kSweptFrom);
+    bulletBody_->setCcdSweptSphereRadius(0.5f * radius);
   }
   bulletBody_->updateInertiaTensor();
   world_.addRigidBody(bulletBody_.get());

@@ -78,6 +78,7 @@ private:
   Mode mode_ = Mode::Driven;
   bool kinematic_ = false;
   float mass_ = 0.0f;
+  LayerMask ignored_;
   bool shapeChanged_ = true;
   bool placed_ = false;
   // What the last sync saw, while no step has run since it.

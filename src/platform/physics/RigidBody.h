@@ -12,6 +12,8 @@
 // which sits at the volume-weighted centre of the body's colliders.
 #include "platform/object/Component.h"
 
+#include "platform/physics/LayerMask.h"
+
 #include <glm/glm.hpp>
 
 #include <vector>
@@ -36,6 +38,9 @@ public:
   bool isKinematic = false;
   // Rotation about these world axes is locked while physics moves the body.
   unsigned constraints = RigidBodyConstraints::None;
+  // Solids on these layers pass through the body (triggers still see it). A change takes effect at the
+  // next physics step, also for solids it touches then.
+  LayerMask ignoredLayers;
 
   // As of the last physics step, or as last set.
   glm::vec3 Velocity() const { return motion_.velocity; }

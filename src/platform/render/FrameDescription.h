@@ -3,6 +3,7 @@
 // GL back end draws it; headless runs and tests read it. The UI is drawn on top, separately.
 #include "platform/render/CameraView.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleShape.h"
 #include "platform/render/PrimitiveMesh.h"
 
 #include <glm/glm.hpp>
@@ -37,12 +38,14 @@ struct SpotLightDraw {
   float range = 10.0f;
 };
 
-// A camera-facing square of `size` world units.
+// A camera-facing square of `size` world units, turned by `angle` in the picture and shaped by `shape`.
 struct ParticleDraw {
   glm::vec3 position{0.0f};
   float size = 0.0f;
   glm::vec4 color{1.0f};
   float lifeUsed = 0.0f;  // 0 when born, towards 1 as it dies: lets the back end fade it out
+  ParticleShape shape = ParticleShape::Square;
+  float angle = 0.0f;  // radians
 };
 
 // A blob shadow: the object's position, and the size and darkness of its patch on the ground below.

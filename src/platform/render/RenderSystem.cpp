@@ -4,6 +4,7 @@
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
+#include "platform/render/LightGlow.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/ParticleSimulation.h"
@@ -33,6 +34,8 @@ void RenderSystem::Remove(DirectionalLight* light) { std::erase(lights_, light);
 void RenderSystem::Remove(SpotLight* light) { std::erase(spots_, light); }
 
 void RenderSystem::Remove(BlobShadow* shadow) { std::erase(shadows_, shadow); }
+
+void RenderSystem::Remove(LightGlow* glow) { std::erase(glows_, glow); }
 
 void RenderSystem::Render() {
   if (drawEveryFrame_) Draw();
@@ -85,8 +88,12 @@ void RenderSystem::Describe() {
     if (system->IsDestroyPending()) continue;
     const float lifetime = std::max(system->lifetime, 1e-6f);
     for (const Particle& particle : system->Particles())
-      frame_.particles.push_back({particle.position, system->startSize, system->startColor, particle.age / lifetime});
+      frame_.particles.push_back({particle.position, system->SizeAt(particle.age), particle.color,
+                                  particle.age / lifetime, system->shape, particle.angle});
   }
+  for (const LightGlow* glow : glows_)
+    if (!glow->IsDestroyPending())
+      frame_.particles.push_back({glow->Object().Position(), glow->size, glow->color, 0.0f, ParticleShape::Glow, 0.0f});
 
   frame_.shadows.clear();
   for (const BlobShadow* shadow : shadows_)

@@ -1,8 +1,9 @@
 #pragma once
 // The engine's render facility: at the frame's draw step it gathers what the scene shows (the main
 // camera, the first active directional light and spotlight, every active mesh renderer, the particles
-// in flight, the blob shadows) into a frame description and hands it to the renderer. Headless runs and tests keep the null
-// renderer it starts with; the program may hand it the GL ES renderer before the first frame.
+// in flight and the light glows, the blob shadows) into a frame description and hands it to the
+// renderer. Headless runs and tests keep the null renderer it starts with; the program may hand it the
+// GL ES renderer before the first frame.
 #include "platform/object/FrameSystem.h"
 #include "platform/render/FrameDescription.h"
 #include "platform/render/Renderer.h"
@@ -14,6 +15,7 @@
 class BlobShadow;
 class DirectionalLight;
 class Engine;
+class LightGlow;
 class MeshRenderer;
 class ParticleSimulation;
 class SpotLight;
@@ -34,6 +36,8 @@ public:
   void Remove(SpotLight* light);
   void Add(BlobShadow* shadow) { shadows_.push_back(shadow); }
   void Remove(BlobShadow* shadow);
+  void Add(LightGlow* glow) { glows_.push_back(glow); }
+  void Remove(LightGlow* glow);
 
   // Off, frames are drawn only for screenshots, of the scene as it stands (runs that draw offscreen,
   // where nobody looks at the frames in between). On by default.
@@ -60,6 +64,7 @@ private:
   std::vector<DirectionalLight*> lights_;
   std::vector<SpotLight*> spots_;
   std::vector<BlobShadow*> shadows_;
+  std::vector<LightGlow*> glows_;
   // Refilled every frame; its lists keep their capacity.
   FrameDescription frame_;
 };

@@ -36,6 +36,12 @@ public:
   // Negative scales are taken as 0: time never runs backwards.
   void SetTimeScale(float scale);
 
+  // A hit-stop: the next `frames` frames add no game time, whatever the time scale, which stays as it
+  // is (a page that freezes the game meanwhile keeps it frozen). A longer hold asked for during one
+  // replaces what is left of it; a shorter one leaves it.
+  void HoldFrames(int frames);
+  int HeldFrames() const { return heldFrames_; }
+
   // Starts a frame that lasted `realTicks` of wall-clock (or headless) time; returns how many fixed
   // physics steps the frame owes.
   int BeginFrame(Ticks realTicks);
@@ -47,5 +53,6 @@ private:
   Ticks unscaledDeltaTicks_ = 0;
   Ticks fixedBacklog_ = 0;
   float timeScale_ = 1.0f;
+  int heldFrames_ = 0;
   std::int64_t frameCount_ = 0;
 };

@@ -183,3 +183,29 @@ TEST_F(PhysicsFixture, ColliderFollowsItsObjectsScale) {
 }
 
 }  // namespace
+
+TEST_F(PhysicsFixture, IgnoredLayersPassThroughABodyAndTheGroundStillHoldsIt) {
+  // A kinematic pusher on the obstacle layer sweeps through a crate that ignores that layer, also
+  // when the crate starts ignoring it while the two already touch; taken back, the pusher pushes.
+  constexpr int kObstacleLayer = 11;
+  MakeGround();
+  SceneObject* pusher = MakeBox("Pusher", {-1.0f, 0.5f, 0}, {1, 1, 1}, kObstacleLayer);
+  pusher->AddComponent<RigidBody>()->isKinematic = true;
+  SceneObject* crate = MakeBox("Crate", {0, 0.5f, 0}, {1, 1, 1});
+  auto* body = crate->AddComponent<RigidBody>();
+  Step(5);
+  body->ignoredLayers = LayerMask::Of(kObstacleLayer);
+  for (int k = 1; k <= 30; ++k) {
+    pusher->SetPosition({-1.0f + 0.1f * k, 0.5f, 0});
+    Step();
+  }
+  EXPECT_NEAR(crate->Position().x, 0.0f, 0.02f) << "expected the pusher to pass through the crate";
+  EXPECT_NEAR(crate->Position().y, 0.5f, 0.03f) << "expected the crate still standing on the ground";
+
+  body->ignoredLayers = LayerMask();
+  for (int k = 1; k <= 30; ++k) {
+    pusher->SetPosition({2.0f - 0.1f * k, 0.5f, 0});
+    Step();
+  }
+  EXPECT_LT(crate->Position().x, -0.5f) << "expected the crate pushed again once it no longer ignores the layer";
+}

@@ -3,6 +3,8 @@
 
 #include "platform/render/ParticleSystem.h"
 
+#include <cmath>
+
 namespace {
 
 class ParticleSystemTest : public EngineFixture {
@@ -152,6 +154,51 @@ TEST_F(ParticleSystemTest, CopyStartsWithNoParticlesOfTheOriginal) {
   ASSERT_EQ(copied->Particles().size(), 6u);
   EXPECT_EQ(copied->Particles()[0].position, glm::vec3(0, 0, 5));
   EXPECT_EQ(original->Particles().size(), 6u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParticleSystemTest, EachParticleTakesAPaletteColourAndGrowsOverItsLife) {
+  SceneObject* object = engine.CreateObject("Confetti", nullptr, false);
+  auto* confetti = object->AddComponent<ParticleSystem>();
+  confetti->burstCount = 60;
+  confetti->lifetime = 1.0f;
+  confetti->startSize = 0.2f;
+  confetti->endSizeScale = 3.0f;
+  confetti->drag = 2.0f;
+  confetti->maxSpin = 90.0f;
+  confetti->palette = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+  object->SetActive(true);
+  int seen[3] = {0, 0, 0};
+  for (const Particle& particle : confetti->Particles())
+    for (int c = 0; c < 3; ++c) seen[c] += particle.color == confetti->palette[static_cast<std::size_t>(c)];
+  EXPECT_EQ(seen[0] + seen[1] + seen[2], 60) << "expected every particle in a colour of the palette";
+  for (const int count : seen) EXPECT_GT(count, 5) << "expected the colours mixed";
+  EXPECT_FLOAT_EQ(confetti->SizeAt(0.0f), 0.2f);
+  EXPECT_FLOAT_EQ(confetti->SizeAt(0.5f), 0.4f);
+  EXPECT_FLOAT_EQ(confetti->SizeAt(1.0f), 0.6f);
+
+  const float speedBefore = glm::length(confetti->Particles()[0].velocity);
+  RunSeconds(0.5);
+  EXPECT_NEAR(glm::length(confetti->Particles()[0].velocity), speedBefore * std::exp(-1.0f), 0.05f * speedBefore)
+      << "expected drag 2 to take the speed down by e after 0.5 s";
+  for (const Particle& particle : confetti->Particles())
+    EXPECT_LE(std::abs(particle.spin), glm::radians(90.0f) + 1e-4f);
+}
+
+TEST_F(ParticleSystemTest, ACosmeticSystemEmitsNothingWhereNothingIsDrawn) {
+  // The fixture's renderer draws no pictures, as in a headless run.
+  SceneObject* object = engine.CreateObject("Dust", nullptr, false);
+  auto* dust = object->AddComponent<ParticleSystem>();
+  dust->cosmetic = true;
+  dust->looping = true;
+  dust->emissionRate = 30.0f;
+  object->SetActive(true);
+  RunSeconds(1.0);
+  EXPECT_TRUE(dust->Particles().empty());
+  EXPECT_TRUE(dust->IsEmitting()) << "expected it to play as ever, only without particles";
 }
 
 }  // namespace

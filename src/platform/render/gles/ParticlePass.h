@@ -1,9 +1,12 @@
 #pragma once
-// The particles in flight as small squares turned to face the camera, fading out over the last part
-// of their lives. They are tested against the scene's depth but hide nothing themselves.
+// The particles in flight as squares turned to face the camera and shaped in the fragment shader
+// (plain squares, soft puffs, stars, fluttering confetti, glows), fading out over the last part of
+// their lives. They are tested against the scene's depth but hide nothing themselves. Everything is
+// one instanced draw, and one more for the glows, which add light instead of covering.
 #include "platform/render/FrameDescription.h"
 #include "platform/render/gles/ShaderProgram.h"
 
+#include <cstddef>
 #include <vector>
 
 class ParticlePass {
@@ -20,10 +23,14 @@ private:
   struct Instance {
     glm::vec4 centreAndSize;
     glm::vec4 color;
+    glm::vec2 angleAndShape;
   };
 
+  // Points the instance attributes at the instances from `first` on.
+  void PointInstancesFrom(std::size_t first);
+
   ShaderProgram program_;
-  GLint viewProjection_, cameraRight_, cameraUp_;
+  GLint viewProjection_, cameraRight_, cameraUp_, cameraPosition_;
   GLuint vertexArray_ = 0;
   GLuint corners_ = 0;
   GLuint instances_ = 0;
