@@ -1,9 +1,9 @@
 #pragma once
 // A family's showroom page: the family's animals on a stage in front of the menu camera, one shown
 // at a time. Arrows step through them with a pop-in (and a camera close-up for the tall ones, which
-// ends when the page closes); the page shows the shown animal's price and either a buy button (not owned) or a select button
-// (owned). Buying spends coins and marks the animal owned in the family's ownership string;
-// selecting makes it the race's animal and goes on to the level selection.
+// ends when the page closes); the page shows the shown animal's price and either a buy button (not
+// owned) or a select button (owned). Buying spends coins and marks the animal owned in the family's
+// ownership string; selecting makes it the race's animal and goes on to the level selection.
 //
 // The three families' pages behave alike and differ only in their family (ShowroomPage.h).
 #include "core/AnimalType.h"

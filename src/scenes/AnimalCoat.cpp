@@ -17,6 +17,8 @@ constexpr float kCoatReach = 0.78f;
 // A band is a thin lens round the torso, this much wider than the torso's section, so its soft edge
 // shows round the whole torso without standing out of it like a ring.
 constexpr float kBandProud = 1.1f;
+// Degrees a band leans from upright.
+constexpr float kStripeLean = 12.0f;
 // Marks keep off the belly: their angle round the section runs over this arc, starting low on one side.
 constexpr float kMarkArcStart = -50.0f, kMarkArc = 280.0f;
 // Successive fractional parts of multiples of the golden ratio spread any count of marks evenly.
@@ -53,12 +55,15 @@ void AnimalCoat::Stripes(SceneObject& body, const AnimalEntry& animal) {
     const float z = -reach + spacing * (static_cast<float>(i) + 0.5f);
     const glm::vec2 section = surface.HalfSection(z) * 2.0f * kBandProud;
     const std::string name = "Stripe" + std::to_string(i);
-    if (shape.torso == AnimalEntry::Shape::Torso::box)
+    if (shape.torso == AnimalEntry::Shape::Torso::box) {
       PrimitivePart::Mesh(body, name, PrimitiveMesh::Box, {0, 0, z}, {section.x, section.y, thickness},
                           animal.colours.accent);
-    else
-      PrimitivePart::Mesh(body, name, PrimitiveMesh::Sphere, {0, 0, z}, {section.x, section.y, thickness},
-                          animal.colours.accent);
+      continue;
+    }
+    // Leaning forward and back in turn, so the bands read as painted stripes, not a row of hoops.
+    const float lean = (i % 2 == 0 ? 1.0f : -1.0f) * kStripeLean;
+    PrimitivePart::Mesh(body, name, PrimitiveMesh::Sphere, {0, 0, z}, {section.x, section.y, thickness},
+                        animal.colours.accent, {lean, 0, 0});
   }
 }
 

@@ -70,8 +70,9 @@ void AnimalHead::Eyes(SceneObject& head, const AnimalEntry& animal) {
                         {eye, eye, 0.9f * eye}, kEyeWhite);
     const glm::vec3 look = glm::normalize(out + glm::vec3(-side * 0.35f, -0.1f, 0.6f));
     const glm::vec3 pupil = surface - 0.25f * eye * out + 0.3f * eye * look;
+    // Darker than the dark colour, which on some animals (a pig's pink) also colours hooves and nose.
     MeshRenderer& dark = PrimitivePart::Mesh(head, "Eye" + name, PrimitiveMesh::Sphere, pupil, glm::vec3(0.62f * eye),
-                                             animal.colours.dark);
+                                             0.35f * animal.colours.dark);
     dark.material.gloss = 1.0f;
     const glm::vec3 towardsWindow = glm::normalize(look + glm::vec3(-0.35f, 0.45f, 0.0f));
     MeshRenderer& spark = PrimitivePart::Mesh(head, "Catchlight" + name, PrimitiveMesh::Sphere,

@@ -1,8 +1,8 @@
 #pragma once
 // Builds an animal's model from rounded primitive shapes below a model object, finished like a
 // painted toy: a body pivot carrying the torso and its coat, the legs, the neck with the head, the
-// tail, wings for a bird and two brake lights at the rear. The model's origin is between the feet, +Z forward; every moving part is its
-// own pivot so clips can turn it.
+// tail, wings for a bird and two brake lights at the rear. The model's origin is between the feet,
+// +Z forward; every moving part is its own pivot so clips can turn it.
 #include "scenes/AnimalEntry.h"
 #include "scenes/AnimalRig.h"
 

@@ -23,7 +23,7 @@ AnimalMuzzle::Style AnimalMuzzle::StyleOf(Muzzle muzzle) {
   using Front = Style::Front;
   switch (muzzle) {
     case Muzzle::pointed: return {0.42f, 0.36f, 0.26f, 0.24f, 0.3f, 0.02f, Front::ball, 0.17f};
-    case Muzzle::elongated: return {0.5f, 0.44f, 0.56f, 0.48f, 0.45f, 0.06f, Front::nostrils, 0.1f};
+    case Muzzle::elongated: return {0.5f, 0.44f, 0.5f, 0.44f, 0.45f, 0.05f, Front::nostrils, 0.1f};
     case Muzzle::round: return {0.52f, 0.42f, 0.5f, 0.4f, 0.34f, 0.04f, Front::ball, 0.22f};
     case Muzzle::cat: return {0.46f, 0.36f, 0.26f, 0.24f, 0.26f, 0.1f, Front::pads, 0.16f};
     case Muzzle::broad: return {0.62f, 0.46f, 0.72f, 0.44f, 0.4f, 0.06f, Front::nostrils, 0.12f};
@@ -69,10 +69,11 @@ void AnimalMuzzle::Nose(SceneObject& head, const AnimalEntry& animal, const Styl
                           {n, 0.75f * n, 0.7f * n}, dark);
       return;
     case Style::Front::nostrils:
+      // Narrow slits low on the front, so they never read as a second pair of eyes.
       for (float side : {-1.0f, 1.0f})
         PrimitivePart::Mesh(head, side < 0.0f ? "NostrilL" : "NostrilR", PrimitiveMesh::Sphere,
-                            {side * 0.24f * style.endWidth * s, y + 0.08f * style.endHeight * s, tip - 0.12f * n},
-                            {n, 0.8f * n, 0.5f * n}, dark);
+                            {side * 0.22f * style.endWidth * s, y - 0.05f * style.endHeight * s, tip - 0.1f * n},
+                            {0.8f * n, 0.5f * n, 0.4f * n}, dark);
       return;
     case Style::Front::pads:
       // Two whisker pads side by side, a small nose on top where they meet, a chin below.

@@ -69,7 +69,7 @@ void BuildSpotlight(SceneObject& set) {
   const glm::vec3 down = glm::normalize(glm::vec3(0.0f, kPlatformHeight, 0.0f) - kSpotFromCentre);
   lamp.SetLocalEulerAngles({glm::degrees(std::asin(-down.y)), 0.0f, 0.0f});
   auto* light = lamp.AddComponent<SpotLight>();
-  light->intensity = 1.1f;
+  light->intensity = 0.75f;
   light->innerAngle = 14.0f;
   light->outerAngle = 22.0f;
   light->range = 9.0f;

@@ -200,7 +200,8 @@ TEST_F(AnimalShowroomTest, ACloseUpEndsWithItsPageAndNoLaterPageTakesItForItsVie
   RunSeconds(1.0);
   ASSERT_EQ(CameraPosition(), african->camZoomPos);
   pages->Open_Menu();
-  EXPECT_EQ(CameraPosition(), kCameraStart) << "expected the main menu's view, got " << glm::to_string(CameraPosition());
+  EXPECT_EQ(CameraPosition(), kCameraStart)
+      << "expected the main menu's view, got " << glm::to_string(CameraPosition());
 
   pages->Open_Upgrade_African();
   RunSeconds(0.5);

@@ -83,8 +83,8 @@ TEST_F(ShowroomStageTest, EveryAnimalFillsTheRoomThePageLeavesFree) {
       // Grown until it meets an edge of the free room, and a third of the screen high at least.
       const glm::vec4 room(ShowroomFraming::kFreeTopLeft, ShowroomFraming::kFreeBottomRight);
       const glm::vec4 gap = glm::abs(box - room);
-      EXPECT_LT(std::min({gap.x, gap.y, gap.z, gap.w}), 0.005f) << "expected the animal to meet an edge of the room, got "
-                                                                << glm::to_string(box);
+      EXPECT_LT(std::min({gap.x, gap.y, gap.z, gap.w}), 0.005f)
+          << "expected the animal to meet an edge of the room, got " << glm::to_string(box);
       EXPECT_GT(box.w - box.y, 0.3f) << "expected the animal a third of the screen high, got " << glm::to_string(box)
                                      << " at scale " << model.LocalScale().x;
     }
@@ -94,7 +94,8 @@ TEST_F(ShowroomStageTest, EveryAnimalFillsTheRoomThePageLeavesFree) {
 TEST_F(ShowroomStageTest, FromEveryCameraPlaceOnlyTheStageShows) {
   const SceneObject& stage = *PageHandler::_instance->upgradeSet;
   std::vector<const MeshRenderer*> surfaces;
-  for (const char* name : {"Floor", "BackWall"}) surfaces.push_back(stage.FindChild(name)->GetComponent<MeshRenderer>());
+  for (const char* name : {"Floor", "BackWall"})
+    surfaces.push_back(stage.FindChild(name)->GetComponent<MeshRenderer>());
   std::vector<glm::vec3> places{MenuSceneStage::kCameraHome};
   for (AnimalType family : FamilyCodes::families) places.push_back(AnimalShowroom::CloseUpPosition(family));
   const ShowroomFraming::View shape = ViewFrom(glm::vec3(0.0f));
