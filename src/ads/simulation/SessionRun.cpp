@@ -112,7 +112,7 @@ void SessionRun::Play(const SessionPlan& plan, SimulationReport& report) {
     if (throughMenus) Wait(kMenuLoads);
   }
   Wait(kSettle);
-  slots_.Finish();
+  slots_.Finish(report.sessionAds);
 }
 
 void SessionRun::Boot() {
