@@ -1,5 +1,6 @@
 // The in-house advertisement after a won level, as a player meets it: with the remote order choosing
 // the pictures, each picture's caption names the game that a tap on it opens in the store.
+#include "app/MenuSteps.h"
 #include "app/ServedDocument.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,8 @@ struct Advertised {
 };
 
 // Two won levels, each followed by one in-house advertisement that is tapped and closed.
-const char* const kTwoWinsWithAds = R"(click AcceptPrivacyButton
-wait 6
-expect /scene "MenuScene"
-click PlayButton
-wait 0.6
-click ForestButton
-wait 0.6
-click SelectButton
-wait 0.5
-click Level1Button
-wait 3.5
-autoplay on
+const std::string kTwoWinsWithAds = std::string("click AcceptPrivacyButton\nwait 6\nexpect /scene \"MenuScene\"\n") +
+                                    kMainMenuToForestLevelOne + R"(autoplay on
 await result 200
 expect /race/result/title "You Won"
 wait 1.6

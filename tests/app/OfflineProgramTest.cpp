@@ -1,6 +1,7 @@
 // The game with no connection, as a player meets it: started offline (--offline), the remote document
 // is never fetched, not even when an earlier online run saved a copy; gone offline after the start, no
 // ad network serves an advertisement or a rewarded video.
+#include "app/MenuSteps.h"
 #include "app/ServedDocument.h"
 
 #include <gtest/gtest.h>
@@ -72,16 +73,8 @@ TEST(OfflineProgramTest, OfflineTheResumeShowsTheToastAndTheAdSlotShowsNothing) 
       "wait 7\n"
       "expect /scene \"MenuScene\"\n"
       "expect /ads/NetworkC/rewardedVideo \"loaded\"\n"
-      "net offline\n"
-      "click PlayButton\n"
-      "wait 0.6\n"
-      "click ForestButton\n"
-      "wait 0.6\n"
-      "click SelectButton\n"
-      "wait 0.5\n"
-      "click Level1Button\n"
-      "wait 3.5\n"
-      "expect /scene \"InGame\"\n"
+      "net offline\n" +
+      std::string(kMainMenuToForestLevelOne) +
       "expect /ads/mediator/isNetworkCAdLoaded true\n"
       "hold\n"
       "await result 60\n"

@@ -25,7 +25,18 @@ protected:
     return runner.ExitStatus();
   }
 
+  // A NetworkA interstitial loaded in 0.5 s and put on screen then.
+  void ShowNetworkAInterstitial() {
+    NetworkA& a = rig.networks.GetNetworkA();
+    a.Initialize(nullptr);
+    interstitial = a.CreateInterstitial(std::string(NetworkA::kTestInterstitialAdUnitId));
+    interstitial->LoadAd(NetworkAAdRequest::Builder().Build());
+    rig.RunSeconds(0.5);
+    interstitial->Show();
+  }
+
   AdsRig rig;
+  std::shared_ptr<NetworkAInterstitial> interstitial;
   std::ostringstream out;
   Automation automation{rig.engine, out};
   std::string failure;
@@ -62,12 +73,7 @@ TEST_F(AdsAutomationTest, FillAndTheViewersActionAreSetFromTheScript) {
 }
 
 TEST_F(AdsAutomationTest, TheDumpShowsTheAdOnScreenAndEveryAdShown) {
-  NetworkA& a = rig.networks.GetNetworkA();
-  a.Initialize(nullptr);
-  auto interstitial = a.CreateInterstitial(std::string(NetworkA::kTestInterstitialAdUnitId));
-  interstitial->LoadAd(NetworkAAdRequest::Builder().Build());
-  rig.RunSeconds(0.5);
-  interstitial->Show();
+  ShowNetworkAInterstitial();
   rig.RunSeconds(0.5);
 
   nlohmann::json ads = automation.Dump()["ads"];
@@ -88,12 +94,7 @@ TEST_F(AdsAutomationTest, TheDumpShowsTheAdOnScreenAndEveryAdShown) {
 // A script's clicks are refused while the game is paused behind the ad: the dump says which ad it is
 // behind for as long, and no longer.
 TEST_F(AdsAutomationTest, TheDumpShowsTheAdUntilTheGameIsBackInFront) {
-  NetworkA& a = rig.networks.GetNetworkA();
-  a.Initialize(nullptr);
-  auto interstitial = a.CreateInterstitial(std::string(NetworkA::kTestInterstitialAdUnitId));
-  interstitial->LoadAd(NetworkAAdRequest::Builder().Build());
-  rig.RunSeconds(0.5);
-  interstitial->Show();
+  ShowNetworkAInterstitial();
   bool covered = false;
   for (int frame = 0; frame < 120; ++frame) {
     rig.RunFrames(1);
