@@ -46,7 +46,7 @@ std::vector<Interstitial> Interstitials() {
   };
 }
 
-TEST(OfflineNetworksTest, OfflineNoInterstitialLoadsAndALoadOnItsWayFails) {
+TEST(AdNetworksOfflineTest, OfflineNoInterstitialLoadsAndALoadOnItsWayFails) {
   for (const bool offlineAtRequest : {true, false}) {
     for (const Interstitial& ad : Interstitials()) {
       SCOPED_TRACE(std::string(ad.network) + (offlineAtRequest ? ", offline when asked" : ", offline on its way"));
@@ -65,7 +65,7 @@ TEST(OfflineNetworksTest, OfflineNoInterstitialLoadsAndALoadOnItsWayFails) {
   }
 }
 
-TEST(OfflineNetworksTest, AnAdLoadedBeforeTheDeviceWentOfflineWaitsForTheConnection) {
+TEST(AdNetworksOfflineTest, AnAdLoadedBeforeTheDeviceWentOfflineWaitsForTheConnection) {
   for (const Interstitial& ad : Interstitials()) {
     SCOPED_TRACE(ad.network);
     AdsRig rig;
@@ -85,7 +85,7 @@ TEST(OfflineNetworksTest, AnAdLoadedBeforeTheDeviceWentOfflineWaitsForTheConnect
   }
 }
 
-TEST(OfflineNetworksTest, OfflineTheRewardedVideosAreNotAvailableAndAShowFailsForNoConnection) {
+TEST(AdNetworksOfflineTest, OfflineTheRewardedVideosAreNotAvailableAndAShowFailsForNoConnection) {
   AdsRig rig;
   AdsJournal& journal = rig.journal;
   NetworkC& networkC = rig.networks.GetNetworkC();
