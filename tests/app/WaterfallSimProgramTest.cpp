@@ -19,7 +19,8 @@ const std::string kSettings = std::string(AR_SOURCE_DIR) + "/assets/settings.jso
 ProgramOutcome Simulate(const TempFolder& folder, const std::string& document, const std::string& options) {
   const std::string file = folder.File("AdsetupXML.xml");
   std::ofstream(file, std::ios::trunc) << document;
-  return RunCommand(AR_WATERFALL_SIM, file + " --settings " + kSettings + " --sessions 3 " + options);
+  return RunCommand(std::string(AR_WATERFALL_SIM) + " " + file + " --settings " + kSettings + " --sessions 3 " +
+                    options);
 }
 
 TEST(WaterfallSimProgramTest, TheReportTellsWhereEachWaterfallsSlotsWentAndWhy) {
@@ -60,7 +61,8 @@ TEST(WaterfallSimProgramTest, EachKindOfFailureHasItsOwnExitStatus) {
     const ProgramOutcome run = Simulate(folder, c.document, c.options);
     EXPECT_EQ(run.status, c.status) << run.output;
   }
-  EXPECT_EQ(RunCommand(AR_WATERFALL_SIM, folder.File("missing.xml") + " --settings " + kSettings).status, 3);
+  const std::string missing = folder.File("missing.xml") + " --settings " + kSettings;
+  EXPECT_EQ(RunCommand(std::string(AR_WATERFALL_SIM) + " " + missing).status, 3);
 }
 
 }  // namespace
