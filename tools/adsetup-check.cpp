@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
   }
   // A failed download is a finding, not a usage error: the game starts without the document then.
   const AdsetupReport report = read.report ? std::move(*read.report) : AdsetupReport::OfFailedDownload(read.downloadError);
-  std::cout << "Remote configuration from " << source << "\n\n" << report.Text();
+  // The first line says whether the game gets the document at all, and how far it reads it.
+  std::cout << source << ": " << report.Text();
   const bool complete = report.Outcome().lastRowRead == 29 && !report.Outcome().fault;
   return complete ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // make-remote-pictures FOLDER: draws the six promotional pictures of the demo remote-configuration site
 // (assets/remote/) and writes them into FOLDER as PNGs: the menu and exit advertisements, two
-// more-games pictures and two more-games icons. The pictures are simple flat drawings, so the files
-// stay small and the same every time.
+// more-games pictures and two more-games icons, each of the maker's game that its link in the demo
+// document opens. The pictures are simple flat drawings, so the files stay small and the same every
+// time.
 #include "platform/image/PngEncoder.h"
 #include "platform/ui/Sprite.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -84,7 +86,8 @@ private:
 
 constexpr Colour kSky{110, 190, 245}, kHaze{220, 240, 255}, kGrass{90, 180, 70}, kDarkGrass{50, 130, 50},
     kTrack{200, 120, 70}, kWhite{255, 255, 255}, kSun{255, 215, 70}, kBrown{140, 90, 50}, kRed{225, 60, 55},
-    kBlue{40, 90, 200}, kYellow{250, 200, 40}, kDark{40, 40, 50};
+    kBlue{40, 90, 200}, kYellow{250, 200, 40}, kDark{40, 40, 50}, kJeep{70, 120, 60}, kRiver{60, 140, 210},
+    kMane{170, 100, 30};
 
 // A four-legged animal in profile, facing right, standing on `groundY`.
 void Animal(Canvas& canvas, float x, float groundY, float size, Colour body) {
@@ -106,6 +109,28 @@ void Landscape(Canvas& canvas, float horizon, float trackTop, float trackBottom)
     canvas.Rect(x, (trackTop + trackBottom) / 2 - 3, x + 30, (trackTop + trackBottom) / 2 + 3, kWhite);
 }
 
+// What sets an animal apart on its picture.
+enum class Marking { none, spots, mane };
+
+// Black patches on the body, as on a cow.
+void Spots(Canvas& canvas, float x, float groundY, float size) {
+  for (const auto& [dx, dy, r] :
+       {std::tuple{-0.35f, 0.95f, 0.2f}, std::tuple{0.2f, 0.8f, 0.17f}, std::tuple{0.45f, 1.05f, 0.12f}})
+    canvas.Ellipse(x + dx * size, groundY - dy * size, r * size, r * size * 0.8f, kDark);
+}
+
+// A mane around the head, drawn before the animal so the face stays in front.
+void Mane(Canvas& canvas, float x, float groundY, float size) {
+  canvas.Ellipse(x + size * 0.8f, groundY - size * 1.35f, size * 0.48f, size * 0.44f, kMane);
+}
+
+void MarkedAnimal(Canvas& canvas, float x, float groundY, float size, Colour body, Marking marking) {
+  if (marking == Marking::mane) Mane(canvas, x, groundY, size);
+  Animal(canvas, x, groundY, size, body);
+  if (marking == Marking::spots) Spots(canvas, x, groundY, size);
+}
+
+// Wild Animal Run: animals racing along a track.
 Sprite MenuAdvertisement() {
   Canvas canvas(600, 900);
   Landscape(canvas, 520, 640, 760);
@@ -117,30 +142,35 @@ Sprite MenuAdvertisement() {
   return canvas.Picture();
 }
 
+// Jungle Jeep Drive: an open jeep jumping a jungle river.
 Sprite ExitAdvertisement() {
   Canvas canvas(600, 360);
-  Landscape(canvas, 200, 250, 320);
-  canvas.Ellipse(90, 80, 45, 45, kSun);
-  canvas.RoundedRect(220, 170, 470, 285, 18, kYellow);
-  for (float x : {240.0f, 300.0f, 360.0f}) canvas.Rect(x, 190, x + 45, 225, kHaze);
-  for (float x : {270.0f, 420.0f}) canvas.Ellipse(x, 290, 24, 24, kDark);
+  canvas.VerticalGradient(kSky, kHaze, 0, 200);
+  canvas.VerticalGradient(kDarkGrass, kGrass, 200, 360);
+  canvas.Rect(380, 200, 600, 360, kRiver);
+  for (float x : {40.0f, 130.0f}) canvas.Ellipse(x, 170, 55, 70, kDarkGrass);
+  canvas.Ellipse(90, 70, 40, 40, kSun);
+  canvas.RoundedRect(200, 190, 420, 265, 14, kJeep);
+  canvas.Rect(300, 150, 310, 190, kDark);
+  canvas.Rect(300, 150, 360, 158, kDark);
+  for (float x : {245.0f, 380.0f}) canvas.Ellipse(x, 272, 28, 28, kDark);
   return canvas.Picture();
 }
 
-Sprite MoreGamesPicture(Colour animal, Colour backdrop, float sunX) {
+Sprite MoreGamesPicture(Colour animal, Marking marking, Colour backdrop, float sunX) {
   Canvas canvas(400, 400);
   canvas.VerticalGradient(backdrop, kHaze, 0, 260);
   canvas.VerticalGradient(kGrass, kDarkGrass, 260, 400);
   canvas.Ellipse(sunX, 80, 40, 40, kSun);
-  Animal(canvas, 180, 340, 90, animal);
+  MarkedAnimal(canvas, 180, 340, 90, animal, marking);
   return canvas.Picture();
 }
 
-Sprite Icon(Colour background, Colour mark) {
+Sprite Icon(Colour background, Colour mark, Marking marking) {
   Canvas canvas(128, 128);
   canvas.Rect(0, 0, 128, 128, kWhite);
   canvas.RoundedRect(4, 4, 124, 124, 26, background);
-  Animal(canvas, 56, 100, 34, mark);
+  MarkedAnimal(canvas, 56, 100, 34, mark, marking);
   return canvas.Picture();
 }
 
@@ -156,10 +186,11 @@ int main(int argc, char** argv) {
   const std::pair<const char*, Sprite> pictures[] = {
       {"menuAd.png", MenuAdvertisement()},
       {"exitAd.png", ExitAdvertisement()},
-      {"moreGames1.png", MoreGamesPicture(kBrown, kSky, 320)},
-      {"moreGames2.png", MoreGamesPicture(kWhite, kBlue, 80)},
-      {"moreGamesIcon1.png", Icon(kRed, kWhite)},
-      {"moreGamesIcon2.png", Icon(kBlue, kYellow)},
+      // Horse Jump, Cow Milk Farm; the icons Goat Frenzy Run and Lion Kingdom Sim.
+      {"moreGames1.png", MoreGamesPicture(kBrown, Marking::none, kSky, 320)},
+      {"moreGames2.png", MoreGamesPicture(kWhite, Marking::spots, kBlue, 80)},
+      {"moreGamesIcon1.png", Icon(kRed, kWhite, Marking::none)},
+      {"moreGamesIcon2.png", Icon(kBlue, kYellow, Marking::mane)},
   };
   for (const auto& [name, sprite] : pictures) {
     const std::string png = EncodePng(sprite);

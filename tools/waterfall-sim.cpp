@@ -26,7 +26,9 @@
 
 namespace {
 
+constexpr int kReadInPart = 1;
 constexpr int kBadArguments = 2;
+constexpr int kNoDocument = 3;
 constexpr int kDefaultSessions = 100;
 
 const char* Usage() {
@@ -37,9 +39,12 @@ Plays N sessions of the game (each a fresh launch: boot, menus, races, crashes, 
 game's own ad mediator and its simulated ad networks, in game time, with the remote configuration
 document FILE or URL read as the game reads it. Prints, for the interstitial slots of the level-complete
 and level-fail pages, which source served them (NetworkA, NetworkB, NetworkC, in-house, none), how many
-the start threshold (showAdFromIndex) skipped and the pause (adDelay) dropped; and for the rewarded
-videos asked for to resume after a crash, which network served them, how many ended in a toast and how
-many paid the resume.
+found no source at their place in the ads order, how many the start threshold (showAdFromIndex) skipped
+and the pause (adDelay) dropped; for each waterfall, which source served the slots it asked first; the
+interstitials a session showed and the time between them; why a network served nothing (a failed load
+that blocks it for the rest of the session, a network never requested); and for the rewarded videos
+asked for to resume after a crash, which network served them, how many ended in a toast and how many
+paid the resume.
 
   --ads SPEC              how the networks behave, as the game's --ads option, over the settings
                           file's "adNetworks": e.g. "A:fill=0.8,latency=1.5;B:fill=0.5;C:fill=0"
@@ -57,8 +62,9 @@ many paid the resume.
                           ("adNetworks") (default: assets/settings.json beside the program)
   --json                  print the report as one JSON object
 
-Exit status: 0 when the document was read whole; 2 for bad arguments or a document that cannot be
-read (when reading stopped after some rows, the report is still printed for what was read).
+Exit status: 0 when the document was read whole; 1 when reading stopped after some rows (the report is
+printed for what was read); 2 for bad arguments or an unreadable settings file; 3 when there is no
+document to simulate (it cannot be read or fetched, or reading stopped at its first row).
 )";
 }
 
@@ -235,14 +241,14 @@ int main(int argc, char** argv) {
   const AdsetupSourceRead read = ReadAdsetupSource(options.source);
   if (!read.report) {
     std::cerr << "waterfall-sim: " << read.error << "\n";
-    return kBadArguments;
+    return kNoDocument;
   }
   const AdsetupOutcome& outcome = read.report->Outcome();
   const std::string stop = StopText(outcome);
   if (!stop.empty()) std::cerr << "waterfall-sim: " << options.source << ": " << stop << "\n";
   if (outcome.lastRowRead == 0) {
     std::cerr << "waterfall-sim: nothing was read, so there is nothing to simulate\n";
-    return kBadArguments;
+    return kNoDocument;
   }
   options.config.document = read.report->Values();
   options.config.adDelay = read.report->AdDelay();
@@ -260,5 +266,5 @@ int main(int argc, char** argv) {
               << "Networks: " << NetworksText(options.config.networks) << "\n\n"
               << report.Text();
   }
-  return stop.empty() ? 0 : kBadArguments;
+  return stop.empty() ? 0 : kReadInPart;
 }

@@ -6,7 +6,21 @@
 //
 // Everything here runs on the main thread. The networks raise their events on their own thread; the
 // mediator's handlers are reached through the main-thread dispatcher (see AdCallbackRelay).
+//
+// Where each group of members lives:
+//   AdScript.cpp            lifecycle (creation, first frame, back key, pause), boot hand-over and menu
+//                           advertisement, popups, toasts, reachability, the networks in use
+//   AdScriptSettings.h/.cpp the settings of the game's settings file (the fields the mediator is made of)
+//   AdScriptLinks.cpp       store links and sharing (rate, share, more games, sibling games)
+//   AdScriptNetworks.cpp    the three networks: initialisation, test ids, requests, shows and every
+//                           network event handler
+//   AdScriptPacing.cpp      page events (RunActions), the pre-load at race start, the ad slot (ShowAd)
+//                           and its two gates, the pause timer
+//   AdScriptWaterfalls.cpp  the four interstitial waterfalls and the in-house advertisement's opening
+//   AdScriptRewarded.cpp    the rewarded-video waterfalls and the reward (VideoSuccessEvent)
+//   AdCallbackRelay.h/.cpp  how network events reach the mediator on the main thread
 #include "ads/AdCallbackRelay.h"
+#include "ads/AdScriptSettings.h"
 #include "platform/ads/NetworkAInterstitial.h"
 #include "platform/ads/NetworkAReward.h"
 #include "platform/ads/NetworkBListener.h"
@@ -31,7 +45,7 @@ class SceneObject;
 class Text;
 struct AdsetupValues;
 
-class AdScript : public Component {
+class AdScript : public Component, public AdScriptSettings {
 public:
   enum class myPage { menu = 0, upgrade = 1, levelSelection = 2, inGame = 3, levelComplete = 4, levelFail = 5,
                       PrelevelFail = 6 };
@@ -42,14 +56,9 @@ public:
   static inline bool isNetworkCAdLoaded = false;
   static inline bool shownNetworkCAlterToNetworkB = false;
 
-  // Settings.
-  bool isTestingIds = false;
-  std::string networkAID;
-  std::string networkARewardedID;
-  std::string networkBID;
+  // Settings; those of the settings file are the fields of AdScriptSettings.
   std::string networkBVideoAd = "video";
   std::string networkBRewardedVideoAd = "rewardedVideo";
-  std::string networkCID;
   float menuAdDelay = 1.2f;
   int videoRewardCoins = 500;
   Ref<SceneObject> loadingPage;
@@ -68,20 +77,6 @@ public:
   std::shared_ptr<const Sprite> dummyMenuAd;
   std::shared_ptr<const Sprite> dummyExitAd;
   Ref<Text> debugTxt;
-  // Test-mode ids and the store-page link prefix, settings of the build.
-  std::string testNetworkAID;
-  std::string testNetworkARewardedID;
-  std::string testNetworkBID;
-  std::string storeLinkPrefix;
-  // Store and web pages the promotion opens: the maker's page of games, the two sibling games (with
-  // the names their buttons show), the maker's social-network page and video channel.
-  std::string makerStorePage;
-  std::string siblingGameOneStorePage;
-  std::string siblingGameTwoStorePage;
-  std::string siblingGameOneName;
-  std::string siblingGameTwoName;
-  std::string socialPageLink;
-  std::string videoChannelLink;
 
   // Working state.
   int AdtoAdDelay = 0;

@@ -1,8 +1,10 @@
 #include "ads/AdScript.h"
 #include "core/GameEnumsData.h"
+#include "platform/object/Engine.h"
 #include "platform/object/SceneObject.h"
 #include "platform/os/Device.h"
 #include "promo/AdsetupValues.h"
+#include "promo/CheckRateButton.h"
 #include "services/ShareApp.h"
 
 #include <spdlog/spdlog.h>
@@ -10,6 +12,7 @@
 void AdScript::RateApp() {
   Device::OpenURL(gameLink);
   GameEnumsData::isRadeDone(1);
+  CheckRateButton::HideAll(GetEngine());
 }
 
 void AdScript::Share() {

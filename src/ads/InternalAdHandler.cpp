@@ -15,14 +15,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <array>
 
 namespace {
-// The promoted game of each advertisement index; index 11 is a game of the second publisher.
-constexpr std::array<PackageId, 16> kPackageOfIndex{
-    PackageId{3}, PackageId{12}, PackageId{14}, PackageId{6}, PackageId{11}, PackageId{10}, PackageId{2}, PackageId{13},
-    PackageId{14}, PackageId{9}, PackageId{15}, PackageId{16}, PackageId{17}, PackageId{4}, PackageId{18}, PackageId{19}};
-constexpr int kSecondPublisherIndex = 11;
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kCloseButtonAfter = 2.0f;
 constexpr float kBackgroundFadeSeconds = 1.0f;
@@ -113,13 +107,14 @@ void InternalAdHandler::AdClick() {
 }
 
 std::string InternalAdHandler::StoreLink(int index) const {
-  if (index < 0 || index >= static_cast<int>(kPackageOfIndex.size())) return {};
-  const auto package = static_cast<std::size_t>(kPackageOfIndex[static_cast<std::size_t>(index)]);
+  const std::optional<PackageId> promoted = PromotedPackage(index);
+  if (!promoted) return {};
+  const auto package = static_cast<std::size_t>(*promoted);
   if (package >= packageNames.size()) {
     spdlog::warn("Internal ad {}: no package name set for entry {}", index, package);
     return {};
   }
-  return (index == kSecondPublisherIndex ? secondStoreLinkPrefix : storeLinkPrefix) + packageNames[package];
+  return (index == kSecondPublisherAdIndex ? secondStoreLinkPrefix : storeLinkPrefix) + packageNames[package];
 }
 
 void InternalAdHandler::CloseAd() { Object().SetActive(false); }

@@ -77,6 +77,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     else if (argument == "--offscreen") options.offscreen = true;
     else if (argument == "--screenshot") { if (!value(options.screenshotPath)) break; }
     else if (argument == "--verbose") options.verbose = true;
+    else if (argument == "--offline") options.offline = true;
     else if (argument == "--help" || argument == "-h") options.help = true;
     else if (argument == "--data-dir") { if (!value(options.dataDir)) break; }
     else if (argument == "--assets") { if (!value(options.assetsDir)) break; }
@@ -143,6 +144,9 @@ std::string CommandLineHelp() {
          "  --remote-config URL\n"
          "                 fetch the remote configuration document from URL (http or https)\n"
          "                 instead of the settings file's remoteConfigUrl, for this run\n"
+         "  --offline      start with the device offline: the remote configuration and its\n"
+         "                 pictures are never fetched and no ad network loads (a script's\n"
+         "                 'net online' connects it)\n"
          "  --verbose      write debug lines to the log\n"
          "  --help         show this text\n";
 }

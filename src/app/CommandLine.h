@@ -2,7 +2,7 @@
 // The program's options:
 //   animal-race [--headless | --offscreen] [--data-dir D] [--assets D] [--script F] [--seed N]
 //               [--race FAMILY:ANIMAL:LEVEL] [--screenshot F] [--ads S] [--remote-config URL]
-//               [--verbose] [--help]
+//               [--offline] [--verbose] [--help]
 #include "core/AnimalType.h"
 #include "platform/ads/AdsOption.h"
 
@@ -33,6 +33,7 @@ struct CommandLine {
   std::string screenshotPath;  // empty: none at start-up
   AdsOption ads;  // the simulated ad networks' settings over those of the settings file
   std::string remoteConfigUrl;  // empty: the remote configuration document of the settings file
+  bool offline = false;  // the device reaches no network from the first frame
 };
 
 struct CommandLineResult {

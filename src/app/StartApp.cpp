@@ -132,6 +132,7 @@ AppStart StartApp(std::vector<std::string> arguments) {
   const std::string dataDir = ResolveDataFolder(options.dataDir);
   DataFolder::Use(dataDir);
   Device::SetApplication("com.zorvogames.animalrace", "Animal Obstacle Race");
+  if (options.offline) Device::SetInternetReachability(NetworkReachability::NotReachable);
   InitLogging(dataDir, options.verbose);
   const std::uint32_t seed = options.seed.value_or(std::random_device{}());
   Random::Seed(seed);

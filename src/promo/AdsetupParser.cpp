@@ -14,10 +14,26 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-// Cuts `text` at every "_" and reads each piece with `parse`; the entries, or why not.
-template <class Number, class Parse>
-std::optional<std::string> CutInto(std::string_view text, std::vector<Number>& entries, Parse parse,
-                                   std::string_view kind) {
+// A kind of number the document holds: how it is read, and why a text is none.
+template <class Number>
+struct NumberKind {
+  std::optional<Number> (*parse)(std::string_view);
+  NumberFault (*fault)(std::string_view);
+  const char* name;
+};
+constexpr NumberKind<int> kWholeNumber{ParseWholeNumber, WholeNumberFault, "a whole number"};
+constexpr NumberKind<float> kDecimal{ParseDecimal, DecimalFault, "a decimal number"};
+
+// "is not a whole number", or "is out of range for a whole number" when it is written as one.
+template <class Number>
+std::string NotA(const NumberKind<Number>& kind, std::string_view text) {
+  return (kind.fault(text) == NumberFault::range ? "is out of range for " : "is not ") + std::string(kind.name);
+}
+
+// Cuts `text` at every "_" and reads each piece as a `kind`; the entries, or why not.
+template <class Number>
+std::optional<std::string> CutInto(std::string_view text, std::vector<Number>& entries,
+                                   const NumberKind<Number>& kind) {
   std::vector<Number> cut;
   std::size_t start = 0;
   for (int index = 1;; ++index) {
@@ -25,8 +41,8 @@ std::optional<std::string> CutInto(std::string_view text, std::vector<Number>& e
     const std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
     const std::string where = "entry " + std::to_string(index) + " of " + Quoted(text);
     if (piece.empty()) return where + " is empty";
-    const std::optional<Number> number = parse(piece);
-    if (!number) return where + ", " + Quoted(piece) + ", is not " + std::string(kind);
+    const std::optional<Number> number = kind.parse(piece);
+    if (!number) return where + ", " + Quoted(piece) + ", " + NotA(kind, piece);
     cut.push_back(*number);
     if (end == std::string_view::npos) break;
     start = end + 1;
@@ -45,6 +61,10 @@ AdsetupOutcome AdsetupParser::Read(std::string_view text) {
 
 AdsetupOutcome AdsetupParser::Read(const XmlDocument& document) {
   AdsetupOutcome outcome;
+  if (const std::string_view root = document.Root().Name(); root != kAdsetupRoot) {
+    outcome.fault = AdsetupFault{1, "the root element is " + std::string(root) + ", not " + std::string(kAdsetupRoot)};
+    return outcome;
+  }
   const AdsetupRow* uncut = nullptr;
   for (const AdsetupRow& row : AdsetupRows()) {
     if (std::optional<std::string> fault = Take(document, row)) {
@@ -76,8 +96,8 @@ std::optional<std::string> AdsetupParser::Take(const XmlDocument& document, cons
   if (!element.Exists()) return "there is no element " + path;
   const std::optional<std::string_view> value = element.Attribute(row.attribute);
   if (!value) return "the element " + std::string(row.element) + " has no attribute " + std::string(row.attribute);
-  const auto malformed = [&](std::string_view kind) {
-    return std::optional<std::string>(Quoted(*value) + " is not " + std::string(kind));
+  const auto malformed = [&](const auto& kind) {
+    return std::optional<std::string>(Quoted(*value) + " " + NotA(kind, *value));
   };
   return std::visit(Overloaded{
                         [&](const AdsetupText& text) -> std::optional<std::string> {
@@ -86,19 +106,19 @@ std::optional<std::string> AdsetupParser::Take(const XmlDocument& document, cons
                         },
                         [&](const AdsetupInteger& integer) -> std::optional<std::string> {
                           const std::optional<int> number = ParseWholeNumber(*value);
-                          if (!number) return malformed("a whole number");
+                          if (!number) return malformed(kWholeNumber);
                           values_.*integer.field = *number;
                           return std::nullopt;
                         },
                         [&](const AdsetupDecimal& decimal) -> std::optional<std::string> {
                           const std::optional<float> number = ParseDecimal(*value);
-                          if (!number) return malformed("a decimal number");
+                          if (!number) return malformed(kDecimal);
                           values_.*decimal.field = *number;
                           return std::nullopt;
                         },
                         [&](const AdsetupMediatorDelay&) -> std::optional<std::string> {
                           const std::optional<int> number = ParseWholeNumber(*value);
-                          if (!number) return malformed("a whole number");
+                          if (!number) return malformed(kWholeNumber);
                           if (hooks_.adDelay) hooks_.adDelay(*number);
                           return std::nullopt;
                         },
@@ -112,9 +132,9 @@ std::optional<std::string> AdsetupParser::Take(const XmlDocument& document, cons
 
 std::optional<std::string> AdsetupParser::Cut(const AdsetupRow& row) {
   if (const auto* list = std::get_if<AdsetupDecimalList>(&row.destination))
-    return CutInto(values_.*list->text, values_.*list->entries, ParseDecimal, "a decimal number");
+    return CutInto(values_.*list->text, values_.*list->entries, kDecimal);
   if (const auto* list = std::get_if<AdsetupIntegerList>(&row.destination))
-    return CutInto(values_.*list->text, values_.*list->entries, ParseWholeNumber, "a whole number");
+    return CutInto(values_.*list->text, values_.*list->entries, kWholeNumber);
   return std::nullopt;
 }
 

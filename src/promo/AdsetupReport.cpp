@@ -1,5 +1,6 @@
 #include "promo/AdsetupReport.h"
 
+#include "ads/InHouseAds.h"
 #include "platform/xml/StrictNumbers.h"
 
 #include <spdlog/fmt/fmt.h>
@@ -64,6 +65,51 @@ std::string PauseText(int adDelay, const std::vector<float>& order) {
                      adDelay);
 }
 
+// "1.5 s", or "at once" for no delay or a negative one (named, so its author sees it was read).
+std::string DelayText(float seconds, const char* attribute) {
+  if (seconds > 0.0f) return fmt::format("{} s", seconds);
+  if (seconds == 0.0f) return "at once";
+  return fmt::format("at once ({} {})", attribute, seconds);
+}
+
+// Which in-house pictures the remote order shows, opening after opening, with `pictures` of them: the
+// cursor runs over one position more than there are pictures; a position whose entry names no picture
+// shows the next picture in turn instead.
+std::string InHouseOrderText(const std::vector<int>& order, int pictures) {
+  if (pictures == 0) return "by the order, but the game has no in-house pictures";
+  const int positions = pictures + 1;
+  std::vector<std::string> fallbacks;
+  for (int position = 0; position < positions; ++position) {
+    const auto at = static_cast<std::size_t>(position);
+    if (at >= order.size())
+      fallbacks.push_back(fmt::format("position {} (no entry)", position + 1));
+    else if (order[at] < 0 || order[at] >= pictures)
+      fallbacks.push_back(fmt::format("entry {} ({}, no such picture)", position + 1, order[at]));
+  }
+  std::vector<int> shown;
+  int inTurn = 0;
+  for (int opening = 0; opening < 2 * positions; ++opening) {
+    const auto at = static_cast<std::size_t>(opening % positions);
+    const bool valid = at < order.size() && order[at] >= 0 && order[at] < pictures;
+    if (valid) {
+      shown.push_back(order[at]);
+    } else {
+      shown.push_back(inTurn);
+      inTurn = (inTurn + 1) % pictures;
+    }
+  }
+  std::string text = fmt::format("by the order {} over {} pictures (0 to {}); the cursor has {} positions, then starts "
+                                 "again",
+                                 ListText(order), pictures, pictures - 1, positions);
+  if (order.size() > static_cast<std::size_t>(positions))
+    text += fmt::format(" (entries after the {}th are never used)", positions);
+  if (!fallbacks.empty())
+    text += fmt::format("; {} show{} the pictures in turn instead", fmt::join(fallbacks, ", "),
+                        fallbacks.size() == 1 ? "s" : "");
+  text += fmt::format("; the first {} openings show {}", shown.size(), fmt::join(shown, ", "));
+  return text;
+}
+
 }  // namespace
 
 AdsetupReport AdsetupReport::OfText(std::string_view text) {
@@ -83,7 +129,7 @@ AdsetupReport AdsetupReport::OfFailedDownload(std::string error) {
   return report;
 }
 
-std::string AdsetupReport::Text() const { return RowsText() + "\n" + StopText() + "\n" + StartUpText(); }
+std::string AdsetupReport::Text() const { return StopText() + "\n" + RowsText() + "\n" + StartUpText(); }
 
 std::string AdsetupReport::RowsText() const {
   std::string text = "Values, in the order the game reads them:\n";
@@ -149,14 +195,15 @@ std::string AdsetupReport::StartUpText() const {
           ? fmt::format("  - show nothing in the first {} of a run (showAdFromIndex {})\n",
                         threshold == 2 ? std::string("ad slot") : fmt::format("{} ad slots", threshold - 1), threshold)
           : fmt::format("  - skip no ad slot (showAdFromIndex \"{}\")\n", v.showAdFromIndex);
-  text += fmt::format("  - try an interstitial {} s after a level-complete page and {} s after a level-fail page, {}\n",
-                      v.LC_delay, v.LF_Delay, PauseText(adDelay_.value_or(0), v.adsOrderData));
+  text += fmt::format("  - try an interstitial {} after a level-complete page and {} after a level-fail page, {}\n",
+                      DelayText(v.LC_delay, "LC_Delay"), DelayText(v.LF_Delay, "LF_Delay"),
+                      PauseText(adDelay_.value_or(0), v.adsOrderData));
   text += fmt::format("  - interstitial sources, ad slot by ad slot: {}\n", OrderText(v.adsOrderData, 4, true));
   text +=
       fmt::format("  - rewarded-video sources, request by request: {}\n", OrderText(v.rewardedAdsOrderData, 3, false));
   text += fmt::format("  - {} internal ads in the waterfalls (internalAdsActive {}), chosen {}\n",
                       v.internalAdsActive == 1 ? "include" : "leave out", v.internalAdsActive,
-                      v.InternalAdsShowFromXML != 0 ? fmt::format("in the order {}", ListText(v.internalAdsOrderData))
+                      v.InternalAdsShowFromXML != 0 ? InHouseOrderText(v.internalAdsOrderData, kInHouseAdCount)
                                                     : std::string("at random without repeats"));
   text += fmt::format("  - rate prompt: {}\n", LevelsText(v.RateData));
   text += fmt::format("  - share prompt: {}\n", LevelsText(v.ShareData));

@@ -3,6 +3,7 @@
 #include "ads/AdScript.h"
 #include "ads/InternalAdHandler.h"
 #include "ads/MenuAdHandler.h"
+#include "ads/InHouseAds.h"
 #include "ads/SuccessEvents.h"
 #include "ads/ToastMessage.h"
 #include "core/GameEnumsData.h"
@@ -45,18 +46,6 @@ void OnTap(Image& picture, std::function<void()> action) {
   button->onClick = {std::move(action)};
 }
 
-// The maker's games the internal advertisement shows in turn, with their captions.
-struct Promotion {
-  glm::vec4 colour;
-  const char* caption;
-};
-constexpr Promotion kPromotions[] = {
-    {{0.85f, 0.35f, 0.20f, 1.0f}, "Race wild animals across the savanna!"},
-    {{0.30f, 0.70f, 0.30f, 1.0f}, "Drive the biggest tractor on the farm!"},
-    {{0.20f, 0.45f, 0.85f, 1.0f}, "Jump the jeep over the jungle river!"},
-    {{0.75f, 0.30f, 0.75f, 1.0f}, "Train the fastest horse in town!"},
-};
-
 void BuildInternalAd(Engine& engine, SceneObject& popup, const AdScriptSettings& settings) {
   auto* handler = popup.AddComponent<InternalAdHandler>();
   handler->bg = &popup;
@@ -65,9 +54,9 @@ void BuildInternalAd(Engine& engine, SceneObject& popup, const AdScriptSettings&
   handler->motivationalText =
       &UiParts::Label(engine, popup, {.name = "motivationalText", .role = TextRole::Lead, .anchor = UiParts::kBottom,
                                       .size = {1000.0f, 70.0f}, .offset = {0.0f, 60.0f}});
-  for (const Promotion& promotion : kPromotions) {
-    handler->internalAdSprites.push_back(AdscriptPopups::Plain(promotion.colour));
-    handler->motivationsTextStr.emplace_back(promotion.caption);
+  for (const InHouseAd& ad : kInHouseAds) {
+    handler->internalAdSprites.push_back(AdscriptPopups::Plain(ad.colour));
+    handler->motivationsTextStr.emplace_back(ad.caption);
   }
   handler->packageNames = settings.packageNames;
   handler->storeLinkPrefix = settings.storeLinkPrefix;
@@ -122,7 +111,7 @@ void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, cons
   root.AddComponent<ShareApp>();
   root.AddComponent<Notify>();
   auto* ads = root.AddComponent<AdScript>();
-  settings.ApplyTo(*ads);
+  static_cast<AdScriptSettings&>(*ads) = settings;
 
   ads->loadingPage = &UiParts::LoadingOverlay(engine, root, "loadingPage");
   SceneObject& menuAd = Panel(engine, root, "MenuAd");

@@ -27,11 +27,11 @@ const glm::vec4 kSmallIconColour{0.0f, 0.6f, 1.0f, 1.0f};
 
 }  // namespace
 
-void Notify::OnFirstFrame() {
-  title = Device::ProductName();
-  // Reminders of an earlier run that fall due while this one plays show from now on.
-  Notifications::Of(GetEngine());
-}
+// Before any frame looks for due reminders: a player who starts the game again has come back, so
+// none of the last visit's reminders is shown.
+void Notify::OnCreate() { Notifications::Of(GetEngine()).CancelAll(); }
+
+void Notify::OnFirstFrame() { title = Device::ProductName(); }
 
 void Notify::OnAppPause(bool paused) {
   Notifications& notifications = Notifications::Of(GetEngine());

@@ -104,7 +104,7 @@ TEST_F(AdScriptLinksTest, SiblingGamesOpenTheirStorePagesAndEveryShippedLinkPass
   const AdScriptSettingsRead read =
       ReadAdScriptSettings(std::filesystem::path(AR_SOURCE_DIR) / "assets" / "settings.json");
   ASSERT_TRUE(read.errors.empty());
-  read.settings.ApplyTo(*mediator);
+  static_cast<AdScriptSettings&>(*mediator) = read.settings;
   const std::size_t before = Device::OpenedUrls().size();
   mediator->SiblingGameOneLink();
   mediator->SiblingGameTwoLink();

@@ -10,6 +10,7 @@
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -83,6 +84,15 @@ TEST(AdScriptSettingsTest, ReadsTheAdsObjectAndNamesWrongTypes) {
   ASSERT_EQ(read.errors.size(), 1u);
   EXPECT_NE(read.errors.front().find("networkCID"), std::string::npos) << read.errors.front();
   std::filesystem::remove(file);
+}
+
+// A key the game does not know would be read by nobody: a misspelt id, or one added only to the file.
+TEST(AdScriptSettingsTest, AKeyThatIsNoSettingIsNamedNotDropped) {
+  const nlohmann::json document = nlohmann::json::parse(R"({"ads": {"networkAId": "x", "networkBID": "3518274"}})");
+  const AdScriptSettingsRead read = ReadAdScriptSettings(document, "settings.json");
+  EXPECT_EQ(read.settings.networkBID, "3518274");
+  ASSERT_EQ(read.errors.size(), 1u);
+  EXPECT_EQ(read.errors.front(), "settings.json: \"ads\".networkAId is no setting and is ignored");
 }
 
 TEST(AdScriptSettingsTest, TheGamesSettingsHoldIdsOfTheNetworksForms) {

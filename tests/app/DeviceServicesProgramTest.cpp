@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -25,11 +27,12 @@ std::vector<nlohmann::json> Dumps(const std::string& output) {
   return dumps;
 }
 
-TEST(DeviceServicesProgramTest, PauseLeavesFiveRemindersThatOutliveTheRunAndResumeWithdrawsThem) {
+TEST(DeviceServicesProgramTest, PauseLeavesFiveRemindersAndComingBackWithdrawsThem) {
   TempFolder folder;
   const NoRemoteDocument remote;
   const std::string run = "--headless --data-dir " + folder.File("data") + remote.Option() + " --script ";
-  const ProgramOutcome paused = RunProgram(run + WriteScript(folder, "wait 0.5\napp pause\ndump\nquit\n"));
+  const char* const pause = "wait 0.5\napp pause\ndump\nquit\n";
+  const ProgramOutcome paused = RunProgram(run + WriteScript(folder, pause));
   ASSERT_EQ(paused.status, 0) << paused.output;
   const std::vector<nlohmann::json> dumps = Dumps(paused.output);
   ASSERT_EQ(dumps.size(), 1u) << paused.output;
@@ -49,14 +52,33 @@ TEST(DeviceServicesProgramTest, PauseLeavesFiveRemindersThatOutliveTheRunAndResu
   }
 
   const ProgramOutcome resumed = RunProgram(run + WriteScript(folder,
+                                                              "frames 1\n"
+                                                              "app pause\n"
                                                               "expect /notifications/4/delayHours 72\n"
                                                               "wait 0.5\n"
                                                               "app resume\n"
                                                               "expect /notifications []\n"
                                                               "app resume\n"
                                                               "expect /notifications []\n"));
-  EXPECT_EQ(resumed.status, 0) << "expected the reminders kept in the data folder, then withdrawn:\n"
-                               << resumed.output;
+  EXPECT_EQ(resumed.status, 0) << "expected a resume to withdraw the reminders:\n" << resumed.output;
+
+  // The game closed in the background, its first reminder fallen due while it was closed: a new start
+  // is the player coming back, so every reminder is withdrawn and none is shown.
+  ASSERT_EQ(RunProgram(run + WriteScript(folder, pause)).status, 0);
+  const std::filesystem::path file = std::filesystem::path(folder.File("data")) / "notifications.json";
+  nlohmann::json kept = nlohmann::json::parse(std::ifstream(file));
+  ASSERT_EQ(kept["pending"].size(), 5u) << kept.dump();
+  const std::int64_t fourHours = 4 * 3600 * 1000;
+  for (const char* key : {"scheduledAt", "dueAt"})
+    kept["pending"][0][key] = kept["pending"][0][key].get<std::int64_t>() - fourHours;
+  std::ofstream(file, std::ios::trunc) << kept.dump();
+  const ProgramOutcome restarted = RunProgram(run + WriteScript(folder,
+                                                                "frames 1\n"
+                                                                "expect /notifications []\n"
+                                                                "wait 0.5\n"
+                                                                "expect /toasts/shown []\n"
+                                                                "expect /notifications []\n"));
+  EXPECT_EQ(restarted.status, 0) << "expected a new start to withdraw the reminders unshown:\n" << restarted.output;
 }
 
 // The shipped remote document served by the test, with the menu advertisement on: the back key opens

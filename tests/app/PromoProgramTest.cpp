@@ -1,6 +1,7 @@
 // The promotion in the program as a player meets it, against a remote configuration served by the
 // test: the more-games icons of the menu, and the exit page that the back key opens over a race.
 #include "app/GameDataCopy.h"
+#include "app/MenuSteps.h"
 #include "app/ProgramRun.h"
 #include "promo/AdsetupDocumentText.h"
 #include "support/TestHttpServer.h"
@@ -81,16 +82,7 @@ TEST_F(PromoProgramTest, TheSecondMenuIconOpensItsLinkAndReportsOneEvent) {
 }
 
 TEST_F(PromoProgramTest, BackKeyFreezesTheRaceBehindTheExitPageAndNoResumesIt) {
-  const ProgramOutcome run = Run(std::string(kToTheMenu) + R"(click PlayButton
-wait 0.6
-click ForestButton
-wait 0.6
-click SelectButton
-wait 0.5
-click Level1Button
-wait 3.5
-expect /scene "InGame"
-autoplay on
+  const ProgramOutcome run = Run(std::string(kToTheMenu) + kMainMenuToForestLevelOne + R"(autoplay on
 wait 8
 key back
 expect /timeScale 0

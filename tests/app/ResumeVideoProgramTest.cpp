@@ -2,6 +2,7 @@
 // assets/settings.json, whose videos last as long as the resume's 2-s window of game time or longer.
 #include "app/DemoSite.h"
 #include "app/GameDataCopy.h"
+#include "app/MenuSteps.h"
 #include "app/ProgramRun.h"
 #include "support/TestHttpServer.h"
 
@@ -28,16 +29,8 @@ TEST(ResumeVideoProgramTest, AVideoLongerThanTheWindowPaysTheResumeWhileTheGameW
                                                     "wait 16\n"
                                                     "expect /scene \"MenuScene\"\n"
                                                     "click CloseMenuAdButton\n"
-                                                    "wait 1\n"
-                                                    "click PlayButton\n"
-                                                    "wait 0.6\n"
-                                                    "click ForestButton\n"
-                                                    "wait 0.6\n"
-                                                    "click SelectButton\n"
-                                                    "wait 0.5\n"
-                                                    "click Level1Button\n"
-                                                    "wait 3.5\n"
-                                                    "expect /scene \"InGame\"\n"
+                                                    "wait 1\n" +
+                                                    std::string(kMainMenuToForestLevelOne) +
                                                     "hold\n"
                                                     "await result 60\n"
                                                     "letgo\n"

@@ -53,7 +53,7 @@ SessionRun::SessionRun(const WaterfallConfig& config, std::uint32_t fillSeed)
   root->AddComponent<ToastMessage>();
   root->AddComponent<SuccessEvents>();
   mediator_ = root->AddComponent<AdScript>();
-  config.ads.ApplyTo(*mediator_);
+  static_cast<AdScriptSettings&>(*mediator_) = config.ads;
   inHousePopup_ = engine_.CreateObject("internalAdPopup", root, false);
   mediator_->internalAdPopup = inHousePopup_;
   root->SetActive(true);
@@ -112,7 +112,7 @@ void SessionRun::Play(const SessionPlan& plan, SimulationReport& report) {
     if (throughMenus) Wait(kMenuLoads);
   }
   Wait(kSettle);
-  slots_.Finish();
+  slots_.Finish(report.sessionAds);
 }
 
 void SessionRun::Boot() {

@@ -4,7 +4,9 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,18 +25,24 @@ std::string SlotsText(const SlotReport& complete, const SlotReport& fail) {
     const std::string label = source == AdSource::none ? "none (nothing ready)" : AdSourceName(source);
     text += SlotRow(label.c_str(), complete.Served(source), fail.Served(source), complete, fail);
   }
+  text += SlotRow("no source in the order", complete.noSource, fail.noSource, complete, fail);
   text += SlotRow("skipped (showAdFromIndex)", complete.skipped, fail.skipped, complete, fail);
   text += SlotRow("dropped (AdtoAdDelay)", complete.dropped, fail.dropped, complete, fail);
   text += fmt::format("  {:<28}{:>9}{:>16}{:>16}\n", "total", complete.Total(), fail.Total(), all.Total());
-  text += "Waterfalls asked by the slots that passed both gates:";
-  const char* separator = " ";
+  text += "Waterfalls asked by the slots that passed both gates, and the source that served them:\n";
+  bool any = false;
   for (AdSource first : kAdSources) {
-    if (all.Asked(first) == 0) continue;
-    const std::string name = first == AdSource::none ? "no source" : fmt::format("{} first", AdSourceName(first));
-    text += fmt::format("{}{} {}", separator, name, all.Asked(first));
-    separator = ", ";
+    if (first == AdSource::none || all.Asked(first) == 0) continue;
+    any = true;
+    std::vector<std::string> served;
+    for (AdSource source : kAdSources)
+      if (all.Served(first, source) > 0)
+        served.push_back(fmt::format("{} {}", source == AdSource::none ? "nothing ready" : AdSourceName(source),
+                                     all.Served(first, source)));
+    text += fmt::format("  {:<28}{:>6}: {}\n", fmt::format("{} first", AdSourceName(first)), all.Asked(first),
+                        fmt::join(served, ", "));
   }
-  return text + (all.Asked() == 0 ? " none\n" : "\n");
+  return text + (any ? "" : "  none\n");
 }
 
 std::string RewardedText(const RewardedReport& r) {
@@ -56,6 +64,7 @@ nlohmann::json SimulationReport::Json() const {
           {"races", {{"total", races}, {"won", won}, {"lost", lost}, {"endedByCrash", endedByCrash}, {"gaveUp", gaveUp},
              {"crashes", crashes}}},
           {"slots", {{"levelComplete", levelComplete.Json()}, {"levelFail", levelFail.Json()}, {"all", all.Json()}}},
+          {"sessionAds", sessionAds.Json()},
           {"rewarded", rewarded.Json()}};
 }
 
@@ -63,5 +72,5 @@ std::string SimulationReport::Text() const {
   std::string text = fmt::format(
       "{} sessions, {} races: {} won, {} lost to the opponent, {} ended by a crash ({} given up); {} crashes\n\n",
       sessions, races, won, lost, endedByCrash, gaveUp, crashes);
-  return text + SlotsText(levelComplete, levelFail) + "\n" + RewardedText(rewarded);
+  return text + SlotsText(levelComplete, levelFail) + "\n" + sessionAds.Text(sessions) + "\n" + RewardedText(rewarded);
 }

@@ -2,6 +2,7 @@
 // The outcome of a waterfall simulation: how the sessions played, what became of the interstitial
 // slots of each kind, and of the rewarded requests. As text for people, as JSON for programs.
 #include "ads/simulation/RewardedReport.h"
+#include "ads/simulation/SessionAdsReport.h"
 #include "ads/simulation/SlotReport.h"
 
 #include <nlohmann/json.hpp>
@@ -22,8 +23,9 @@ struct SimulationReport {
   SlotReport levelComplete;
   SlotReport levelFail;
   RewardedReport rewarded;
+  SessionAdsReport sessionAds;
 
-  // {"sessions", "races": {...}, "slots": {"levelComplete", "levelFail", "all"}, "rewarded"}
+  // {"sessions", "races": {...}, "slots": {"levelComplete", "levelFail", "all"}, "sessionAds", "rewarded"}
   nlohmann::json Json() const;
   std::string Text() const;
 };

@@ -7,6 +7,7 @@
 #include "promo/ZorvoXMLReader.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The longest wait of a waterfall before it opens the in-house popup, with a frame to spare.
@@ -41,7 +42,7 @@ void SlotTracker::BeforeFrame() {
 void SlotTracker::AfterFrame() {
   const Ticks now = engine_.Time().NowTicks();
   while (!awaitingInHouse_.empty() && awaitingInHouse_.front().due < now) {
-    ++awaitingInHouse_.front().kind->Served(AdSource::none);
+    ++awaitingInHouse_.front().kind->Served(awaitingInHouse_.front().first, AdSource::none);
     awaitingInHouse_.pop_front();
   }
   while (!made_.empty() && made_.front().due <= now) {
@@ -51,33 +52,60 @@ void SlotTracker::AfterFrame() {
 }
 
 void SlotTracker::FileRun(SlotReport& kind) {
+  ++slotsRun_;
   const Counters after = Read();
+  const AdSource first = SlotReport::FirstAskedBy(EntryAt(before_.cursor));
   if (after.skips != before_.skips) {
     ++kind.skipped;
   } else if (after.cursor == before_.cursor) {
     ++kind.dropped;
+  } else if (first == AdSource::none) {
+    ++kind.noSource;
   } else {
-    ++kind.Asked(SlotReport::FirstAskedBy(EntryAt(before_.cursor)));
     const std::vector<ShownAd> shown = networks_.Shown();
     const auto ad = std::find_if(shown.begin() + static_cast<std::ptrdiff_t>(before_.shown), shown.end(),
                                  [](const ShownAd& a) { return a.kind == AdKind::interstitial; });
     if (ad != shown.end()) {
-      ++kind.Served(AdSourceOfNetwork(ad->network).value_or(AdSource::none));
+      ++kind.Served(first, AdSourceOfNetwork(ad->network).value_or(AdSource::none));
+      adTimes_.push_back(ad->time);
     } else {
-      awaitingInHouse_.push_back({engine_.Time().NowTicks() + SecondsToTicks(kInHouseWindow), &kind});
+      awaitingInHouse_.push_back({engine_.Time().NowTicks() + SecondsToTicks(kInHouseWindow), &kind, first});
     }
   }
+  NoteBlockedNetworks();
   // A second slot of the same frame sees this one's effects as already there.
   before_ = after;
 }
 
-void SlotTracker::InHouseOpened() {
-  if (awaitingInHouse_.empty()) return;
-  ++awaitingInHouse_.front().kind->Served(AdSource::inHouse);
-  awaitingInHouse_.pop_front();
+// A failed load leaves the mediator's request flag set until a show that can no longer come.
+void SlotTracker::NoteBlockedNetworks() {
+  const nlohmann::json a = networks_.State(AdNetworkId::NetworkA)["interstitials"];
+  networkARequested_ = networkARequested_ || !a.empty();
+  if (!networkABlockedAt_ && AdScript::isNetworkAInterstitialAdLoaded && !a.empty() && a.back()["state"] == "failed")
+    networkABlockedAt_ = slotsRun_;
+  if (!networkCBlockedAt_ && AdScript::isNetworkCAdLoaded &&
+      networks_.State(AdNetworkId::NetworkC)["interstitial"] == "failed")
+    networkCBlockedAt_ = slotsRun_;
 }
 
-void SlotTracker::Finish() {
-  for (const Pending& slot : awaitingInHouse_) ++slot.kind->Served(AdSource::none);
+void SlotTracker::InHouseOpened() {
+  if (awaitingInHouse_.empty()) return;
+  ++awaitingInHouse_.front().kind->Served(awaitingInHouse_.front().first, AdSource::inHouse);
+  awaitingInHouse_.pop_front();
+  adTimes_.push_back(engine_.Time().UnscaledNow());
+}
+
+void SlotTracker::Finish(SessionAdsReport& sessions) {
+  for (const Pending& slot : awaitingInHouse_) ++slot.kind->Served(slot.first, AdSource::none);
   awaitingInHouse_.clear();
+  sessions.adsPerSession.push_back(static_cast<int>(adTimes_.size()));
+  std::sort(adTimes_.begin(), adTimes_.end());
+  for (std::size_t i = 1; i < adTimes_.size(); ++i) sessions.secondsBetweenAds.push_back(adTimes_[i] - adTimes_[i - 1]);
+  for (auto [blockedAt, blocked] : {std::pair{networkABlockedAt_, &sessions.networkABlocked},
+                                    std::pair{networkCBlockedAt_, &sessions.networkCBlocked}}) {
+    if (!blockedAt) continue;
+    ++blocked->sessions;
+    blocked->firstSlots.push_back(*blockedAt);
+  }
+  if (!networkARequested_ && slotsRun_ > 0) ++sessions.networkANeverRequested;
 }

@@ -8,11 +8,16 @@
 // to 2 s; it counts as served by nothing when the popup has not opened by then. Two slots that fall
 // due in the same frame (a level-fail delay that ends where a longer level-complete delay does)
 // cannot be told apart: the first is filed with what both did, the second as dropped.
+// It also notes, for the session, when each interstitial came on screen and at which slot NetworkA
+// or NetworkC was first found blocked by a failed load.
+#include "ads/simulation/SessionAdsReport.h"
 #include "ads/simulation/SlotReport.h"
 #include "platform/time/GameTime.h"
 
 #include <cstddef>
 #include <deque>
+#include <optional>
+#include <vector>
 
 class AdNetworks;
 class Engine;
@@ -29,8 +34,9 @@ public:
   void AfterFrame();
   // The in-house popup opened in the frame just run.
   void InHouseOpened();
-  // At the end of the session: slots still waiting for the popup got nothing.
-  void Finish();
+  // At the end of the session: slots still waiting for the popup got nothing; what the session
+  // showed joins `sessions`.
+  void Finish(SessionAdsReport& sessions);
 
 private:
   struct Counters {
@@ -41,14 +47,21 @@ private:
   struct Pending {
     Ticks due = 0;
     SlotReport* kind = nullptr;
+    AdSource first = AdSource::none;
   };
 
   Counters Read() const;
   void FileRun(SlotReport& kind);
+  void NoteBlockedNetworks();
 
   Engine& engine_;
   AdNetworks& networks_;
   std::deque<Pending> made_;
   std::deque<Pending> awaitingInHouse_;
   Counters before_;
+  int slotsRun_ = 0;
+  std::vector<double> adTimes_;
+  std::optional<int> networkABlockedAt_;
+  std::optional<int> networkCBlockedAt_;
+  bool networkARequested_ = false;
 };

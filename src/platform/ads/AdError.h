@@ -14,5 +14,6 @@ inline const AdError kAdNoFill{204, "No fill"};
 inline const AdError kAdNotReady{409, "No ad is ready to show"};
 inline const AdError kAdNotInitialized{412, "The network is not initialised"};
 inline const AdError kAdScreenBusy{423, "Another ad is on screen"};
+inline const AdError kAdNoConnection{503, "No internet connection"};
 // An id the network does not accept; the message names the id.
 inline constexpr int kAdInvalidIdCode = 400;

@@ -43,6 +43,13 @@ nlohmann::json AdNetworks::State(AdNetworkId network) const {
   return nullptr;
 }
 
+std::optional<ShownAd> AdNetworks::InFront() const {
+  if (auto onScreen = screen_.OnScreen()) return onScreen;
+  if (!covering_) return std::nullopt;
+  const std::vector<ShownAd> shown = screen_.Shown();
+  return shown.empty() ? std::nullopt : std::optional(shown.back());
+}
+
 void AdNetworks::PollPlatformEvents() {
   callbacks_.WaitIdle();
   timeline_.MoveTo(engine_.Time().UnscaledNowTicks());
@@ -53,6 +60,7 @@ void AdNetworks::DeliverPointerEvents() { timeline_.RunDue(); }
 void AdNetworks::ScreenCoverChanged(bool covered) {
   spdlog::info(covered ? "A full-screen ad covers the game: it pauses behind the ad"
                        : "The full-screen ad has gone: the game is uncovered");
+  covering_ = covered;
   engine_.SetApplicationCovered(covered);
 }
 

@@ -52,6 +52,9 @@ public:
 
   // The ad covering the game's UI, if any; every ad shown in the run, oldest first.
   std::optional<ShownAd> OnScreen() const { return screen_.OnScreen(); }
+  // The ad in front of the game: on the screen, or gone from it while the game is not yet back in
+  // front (until the frame after). Main thread.
+  std::optional<ShownAd> InFront() const;
   std::vector<ShownAd> Shown() const { return screen_.Shown(); }
   // The network's own state for the dump.
   nlohmann::json State(AdNetworkId network) const;
@@ -86,4 +89,6 @@ private:
   SimulatedNetworkB networkB_;
   SimulatedNetworkC networkC_;
   std::vector<DumpFields> dumpFields_;
+  // Whether an ad keeps the game covered, as the main thread last heard.
+  bool covering_ = false;
 };

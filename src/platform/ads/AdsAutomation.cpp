@@ -36,7 +36,8 @@ ScriptWait RunAds(AdNetworks& networks, const ScriptArgs& args) {
 nlohmann::json AdsSection(const AdNetworks& networks) {
   nlohmann::json ads = nlohmann::json::object();
   for (AdNetworkId network : kAdNetworkIds) ads[AdNetworkName(network)] = networks.State(network);
-  const auto onScreen = networks.OnScreen();
+  // Until the game is back in front, as a script's clicks are refused until then.
+  const auto onScreen = networks.InFront();
   ads["onScreen"] = onScreen ? ShownAdJson(*onScreen) : nlohmann::json();
   nlohmann::json shown = nlohmann::json::array();
   for (const ShownAd& ad : networks.Shown()) shown.push_back(ShownAdJson(ad));

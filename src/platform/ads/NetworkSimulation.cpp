@@ -1,5 +1,7 @@
 #include "platform/ads/NetworkSimulation.h"
 
+#include "platform/os/Device.h"
+
 NetworkSimulation::NetworkSimulation(AdNetworkId id, AdTimeline& timeline, AdCallbackThread& callbacks,
                                      AdScreen& screen)
     : id_(id), timeline_(timeline), callbacks_(callbacks), screen_(screen),
@@ -27,3 +29,5 @@ void NetworkSimulation::SeedFills(std::uint32_t seed) {
   std::lock_guard lock(mutex_);
   fills_.seed(mixed);
 }
+
+bool NetworkSimulation::Online() { return Device::InternetReachability() != NetworkReachability::NotReachable; }

@@ -27,6 +27,10 @@ public:
   // Restarts that source from `seed` (mixed with the network), for runs that must differ repeatably.
   void SeedFills(std::uint32_t seed);
 
+  // Whether the device reaches any network: offline, loads fail and ads already loaded cannot show.
+  // Main thread, where every load and show is asked for and every step runs.
+  static bool Online();
+
   void After(double seconds, std::function<void()> step) { timeline_.After(seconds, std::move(step)); }
   // Raises an event: the callback runs on the ad callback thread.
   void Raise(std::function<void()> callback) { callbacks_.Post(std::move(callback)); }

@@ -23,7 +23,8 @@ void SimulatedAd::StartLoad(std::optional<AdError> refusal) {
   const std::uint64_t attempt = ++attempt_;
   // The request is answered as the network stood when it was made. A refused one is not retried.
   const bool refused = refusal.has_value();
-  const std::optional<AdError> error = refused ? refusal : settings.failure;
+  std::optional<AdError> error = refused ? refusal : settings.failure;
+  if (!refused && !NetworkSimulation::Online()) error = kAdNoConnection;
   const double fill = refused ? 1.0 : settings.fill;
   network_.After(settings.latency,
                  [this, attempt, error, fill, retries = reloads_ && !refused] { FinishLoad(attempt, error, fill, retries); });
@@ -32,6 +33,8 @@ void SimulatedAd::StartLoad(std::optional<AdError> refusal) {
 void SimulatedAd::FinishLoad(std::uint64_t attempt, std::optional<AdError> error, double fill, bool retries) {
   std::lock_guard lock(mutex_);
   if (attempt != attempt_ || state_ != State::loading) return;
+  // A device that went offline while the ad was on its way never receives it.
+  if (!error && !NetworkSimulation::Online()) error = kAdNoConnection;
   if (!error && !network_.DrawFill(fill)) error = kAdNoFill;
   if (!error) {
     state_ = State::loaded;
@@ -51,6 +54,7 @@ void SimulatedAd::Retry(std::uint64_t attempt) {
 
 std::optional<AdError> SimulatedAd::Show() {
   std::lock_guard lock(mutex_);
+  if (!NetworkSimulation::Online()) return kAdNoConnection;
   if (state_ != State::loaded) return kAdNotReady;
   if (!network_.Screen().Begin(ShownAd{network_.Name(), kind_, placement_, network_.Now()})) return kAdScreenBusy;
   state_ = State::showing;
@@ -84,7 +88,7 @@ void SimulatedAd::Destroy() {
 
 bool SimulatedAd::IsLoaded() const {
   std::lock_guard lock(mutex_);
-  return state_ == State::loaded;
+  return state_ == State::loaded && NetworkSimulation::Online();
 }
 
 SimulatedAd::State SimulatedAd::GetState() const {

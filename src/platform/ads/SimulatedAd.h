@@ -1,6 +1,8 @@
 #pragma once
 // One ad of a simulated network through its turns: idle -> loading -> loaded or failed, loaded ->
-// showing -> shown (and loading again for an ad that reloads). The state changes on the thread that
+// showing -> shown (and loading again for an ad that reloads). Offline no load succeeds (one under way
+// when the device goes offline fails too) and a loaded ad is neither ready nor shown until the device
+// is back online. The state changes on the thread that
 // advances the clock, before the matching report is raised on the callback thread, so a handler that
 // asks the network sees the state its event announced.
 #include "platform/ads/AdError.h"

@@ -2,7 +2,8 @@
 // What the game asks of the device: whether any network is reachable, the application's package
 // identifier and product name, and opening a link (a store page, a web page) outside the game. The
 // program sets them once at start-up; tests and automation change the reachability to play a run
-// offline. Main thread only.
+// offline. Main thread only, except the reachability, which the ad networks' threads read as well.
+#include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,8 +12,8 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 
 class Device {
 public:
-  static NetworkReachability InternetReachability() { return reachability_; }
-  static void SetInternetReachability(NetworkReachability reachability) { reachability_ = reachability; }
+  static NetworkReachability InternetReachability() { return reachability_.load(); }
+  static void SetInternetReachability(NetworkReachability reachability) { reachability_.store(reachability); }
 
   static const std::string& PackageIdentifier() { return packageIdentifier_; }
   static const std::string& ProductName() { return productName_; }
@@ -37,7 +38,7 @@ public:
 private:
   static inline std::vector<std::string> openedUrls_;
   static inline std::vector<RefusedUrl> refusedUrls_;
-  static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
+  static inline std::atomic<NetworkReachability> reachability_{NetworkReachability::ReachableViaLocalAreaNetwork};
   static inline std::string packageIdentifier_ = "com.zorvogames.animalrace";
   static inline std::string productName_ = "Animal Obstacle Race";
 };

@@ -27,29 +27,43 @@ std::optional<Number> Convert(std::string_view text, Format... format) {
   return number;
 }
 
-}  // namespace
-
-std::optional<int> ParseWholeNumber(std::string_view text) {
+bool IsWholeNumberForm(std::string_view text) {
   const std::string_view digits = Unsigned(text);
-  if (digits.empty()) return std::nullopt;
+  if (digits.empty()) return false;
   for (char c : digits)
-    if (!IsDigit(c)) return std::nullopt;
-  return Convert<int>(WithoutPlus(text));
+    if (!IsDigit(c)) return false;
+  return true;
 }
 
-std::optional<float> ParseDecimal(std::string_view text) {
-  const std::string_view number = Unsigned(text);
+bool IsDecimalForm(std::string_view text) {
   bool anyDigit = false;
   bool point = false;
-  for (char c : number) {
+  for (char c : Unsigned(text)) {
     if (IsDigit(c)) {
       anyDigit = true;
     } else if (c == '.' && !point) {
       point = true;
     } else {
-      return std::nullopt;
+      return false;
     }
   }
-  if (!anyDigit) return std::nullopt;
+  return anyDigit;
+}
+
+}  // namespace
+
+std::optional<int> ParseWholeNumber(std::string_view text) {
+  if (!IsWholeNumberForm(text)) return std::nullopt;
+  return Convert<int>(WithoutPlus(text));
+}
+
+std::optional<float> ParseDecimal(std::string_view text) {
+  if (!IsDecimalForm(text)) return std::nullopt;
   return Convert<float>(WithoutPlus(text), std::chars_format::fixed);
 }
+
+NumberFault WholeNumberFault(std::string_view text) {
+  return IsWholeNumberForm(text) ? NumberFault::range : NumberFault::form;
+}
+
+NumberFault DecimalFault(std::string_view text) { return IsDecimalForm(text) ? NumberFault::range : NumberFault::form; }

@@ -12,3 +12,8 @@ std::optional<int> ParseWholeNumber(std::string_view text);
 // one digit ("2", "-1.5", "2.0", ".5", "5."). No exponent, no spaces, no comma, no "inf" or "nan";
 // a value beyond what a float holds is no number either.
 std::optional<float> ParseDecimal(std::string_view text);
+
+// Why a text is no number of its kind: not written as one, or written as one but beyond its range.
+enum class NumberFault { form, range };
+NumberFault WholeNumberFault(std::string_view text);
+NumberFault DecimalFault(std::string_view text);

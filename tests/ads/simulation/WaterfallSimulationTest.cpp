@@ -59,6 +59,40 @@ TEST(WaterfallSimulationTest, AnOrderNamingOneSourceIsServedByItWhenItFills) {
   }
 }
 
+TEST(WaterfallSimulationTest, EachWaterfallShowsWhereTheSlotsItAskedWent) {
+  WaterfallConfig networkCDry = Config({2, 2, 2, 2}, 1);
+  ASSERT_FALSE(ApplyAdSetting(networkCDry.networks.For(AdNetworkId::NetworkC), "fill", "0"));
+  const SlotReport slots = WaterfallSimulation(networkCDry).Run().levelComplete;
+  EXPECT_EQ(slots.Asked(AdSource::NetworkC), 15);
+  EXPECT_EQ(slots.Served(AdSource::NetworkC, AdSource::inHouse), 15)
+      << "expected NetworkC's slots served in-house, got " << slots.Json().dump();
+
+  const SlotReport unnamed = WaterfallSimulation(Config({5, 5, 5, 5}, 1)).Run().levelComplete;
+  EXPECT_EQ(unnamed.noSource, 15) << "expected an entry naming no source filed as such, got " << unnamed.Json().dump();
+  EXPECT_EQ(unnamed.Served(AdSource::none), 0) << "expected no slot filed as nothing ready";
+}
+
+TEST(WaterfallSimulationTest, AdsPerSessionTheTimeBetweenThemAndWhyANetworkStaysBlocked) {
+  const SessionAdsReport everyRace = WaterfallSimulation(Config({1, 1, 1, 1}, 0)).Run().sessionAds;
+  EXPECT_EQ(everyRace.adsPerSession, (std::vector<int>{5, 5, 5}));
+  ASSERT_EQ(everyRace.secondsBetweenAds.size(), 3u * 4u);
+  for (double gap : everyRace.secondsBetweenAds) EXPECT_GT(gap, 10.0) << "expected a race between two ads";
+  EXPECT_EQ(everyRace.networkABlocked.sessions, 0);
+  EXPECT_EQ(everyRace.networkANeverRequested, 3) << "expected no NetworkA request from an order without it";
+
+  // The first race start requests a NetworkA interstitial, which does not fill: from then on the
+  // mediator takes the request as pending and never asks again.
+  WaterfallConfig dry = Config({0, 0, 0, 0}, 0);
+  ASSERT_FALSE(ApplyAdSetting(dry.networks.For(AdNetworkId::NetworkA), "fill", "0"));
+  const SimulationReport report = WaterfallSimulation(dry).Run();
+  EXPECT_EQ(report.sessionAds.networkABlocked.sessions, 3);
+  EXPECT_EQ(report.sessionAds.networkABlocked.firstSlots, (std::vector<int>{1, 1, 1}));
+  EXPECT_NE(report.Text().find("NetworkA failed to load an interstitial and stayed blocked for the rest of the "
+                               "session in 3 of 3 sessions, found so at slot 1.0 on average"),
+            std::string::npos)
+      << report.Text();
+}
+
 struct ThresholdCase {
   const char* showAdFromIndex;
   int skippedPerSession;

@@ -25,7 +25,18 @@ protected:
     return runner.ExitStatus();
   }
 
+  // A NetworkA interstitial loaded in 0.5 s and put on screen then.
+  void ShowNetworkAInterstitial() {
+    NetworkA& a = rig.networks.GetNetworkA();
+    a.Initialize(nullptr);
+    interstitial = a.CreateInterstitial(std::string(NetworkA::kTestInterstitialAdUnitId));
+    interstitial->LoadAd(NetworkAAdRequest::Builder().Build());
+    rig.RunSeconds(0.5);
+    interstitial->Show();
+  }
+
   AdsRig rig;
+  std::shared_ptr<NetworkAInterstitial> interstitial;
   std::ostringstream out;
   Automation automation{rig.engine, out};
   std::string failure;
@@ -62,12 +73,7 @@ TEST_F(AdsAutomationTest, FillAndTheViewersActionAreSetFromTheScript) {
 }
 
 TEST_F(AdsAutomationTest, TheDumpShowsTheAdOnScreenAndEveryAdShown) {
-  NetworkA& a = rig.networks.GetNetworkA();
-  a.Initialize(nullptr);
-  auto interstitial = a.CreateInterstitial(std::string(NetworkA::kTestInterstitialAdUnitId));
-  interstitial->LoadAd(NetworkAAdRequest::Builder().Build());
-  rig.RunSeconds(0.5);
-  interstitial->Show();
+  ShowNetworkAInterstitial();
   rig.RunSeconds(0.5);
 
   nlohmann::json ads = automation.Dump()["ads"];
@@ -77,10 +83,32 @@ TEST_F(AdsAutomationTest, TheDumpShowsTheAdOnScreenAndEveryAdShown) {
   EXPECT_EQ(ads["NetworkB"]["initialized"], false);
   EXPECT_EQ(ads["NetworkC"]["adUnits"], nlohmann::json::array());
 
+  // Gone in the frame that reaches 1.5 s; the game is back in front in the next.
   rig.RunSeconds(0.5);
+  rig.RunFrames(1);
   ads = automation.Dump()["ads"];
   EXPECT_TRUE(ads["onScreen"].is_null()) << ads.dump();
   EXPECT_EQ(ads["shown"], nlohmann::json::parse(R"([{"network": "NetworkA", "kind": "interstitial", "time": 0.5}])"));
+}
+
+// A script's clicks are refused while the game is paused behind the ad: the dump says which ad it is
+// behind for as long, and no longer.
+TEST_F(AdsAutomationTest, TheDumpShowsTheAdUntilTheGameIsBackInFront) {
+  ShowNetworkAInterstitial();
+  bool covered = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    rig.RunFrames(1);
+    const bool paused = rig.engine.ApplicationPaused();
+    covered = covered || paused;
+    if (paused) {
+      EXPECT_FALSE(automation.Dump()["ads"]["onScreen"].is_null()) << "frame " << frame << " behind the ad";
+    }
+    if (covered && !paused) {
+      EXPECT_TRUE(automation.Dump()["ads"]["onScreen"].is_null()) << "frame " << frame << ", the game in front";
+      return;
+    }
+  }
+  ADD_FAILURE() << "expected the ad to cover the game and go within 2 s";
 }
 
 TEST_F(AdsAutomationTest, FieldsAddedByTheMediatorJoinTheSection) {
