@@ -20,10 +20,15 @@ SceneObject& PausePanel::Build(Engine& engine, SceneObject& canvas) {
   UiParts::Paint(page, UiStyle::kDim, true);
   auto* pause = page.AddComponent<RacePause>();
   // Opaque, so whatever the race showed when it paused (the countdown) stays behind it.
-  SceneObject& box = UiParts::Rect(engine, page, "PauseBox", {.size = {600.0f, 340.0f}, .offset = {0.0f, 20.0f}});
+  SceneObject& box = UiParts::Rect(engine, page, "PauseBox", {.size = {600.0f, 300.0f}, .offset = {0.0f, 20.0f}});
   UiParts::Panel(box, PanelTone::Popup, true);
-  UiParts::Label(engine, box, {.name = "PauseTitle", .text = "Paused", .role = TextRole::Display,
-                               .size = {500.0f, 90.0f}, .offset = {0.0f, 70.0f}, .colour = UiStyle::kGold});
+  UiParts::Label(engine, box,
+                 {.name = "PauseTitle",
+                  .text = "Paused",
+                  .role = TextRole::Display,
+                  .size = {500.0f, 90.0f},
+                  .offset = {0.0f, 55.0f},
+                  .colour = UiStyle::kGold});
   const Ref<RacePause> ref(pause);
   UiParts::MakeButton(engine, box,
                       {.name = "ContinueButton",

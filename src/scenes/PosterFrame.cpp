@@ -8,8 +8,16 @@
 
 #include <algorithm>
 
+namespace {
+constexpr float kPictureRadius = 18.0f;
+constexpr float kPictureShadow = 10.0f;
+}  // namespace
+
 void PosterFrame::Letter(Engine& engine, Image& frame, std::vector<PosterCaption::Poster> posters) {
   frame.preserveAspect = true;
+  // A picture's corners are rounded and it stands off its page, as a card would.
+  frame.cornerRadius = kPictureRadius;
+  frame.shadow = kPictureShadow;
   SceneObject& object = frame.Object();
   const glm::vec2 size = object.GetComponent<RectTransform>()->sizeDelta;
   auto* caption = object.AddComponent<PosterCaption>();
