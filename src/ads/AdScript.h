@@ -129,6 +129,8 @@ public:
   void ShowNetworkARewardedAd();
   void ShowNetworkBAd();
   void ShowNetworkBRewardedAd();
+  // Whether the watch-and-earn video (NetworkB's rewarded placement) would show now.
+  bool IsGiftVideoReady();
   void LoadNetworkCAd();
   void ShowNetworkCAd();
 

@@ -118,6 +118,8 @@ void AdScript::ShowNetworkBAd() { NetB().Show(networkBVideoAd); }
 
 void AdScript::ShowNetworkBRewardedAd() { NetB().Show(networkBRewardedVideoAd); }
 
+bool AdScript::IsGiftVideoReady() { return NetB().IsReady(networkBRewardedVideoAd); }
+
 void AdScript::LoadNetworkCAd() {
   spdlog::info("NetworkC interstitial load requested before: {}", isNetworkCAdLoaded);
   if (isNetworkCAdLoaded) return;

@@ -20,7 +20,7 @@ Backends::Backends(Engine& engine, RunMode mode, const std::filesystem::path& as
   RenderSystem& render = engine.Facility<RenderSystem>();
   try {
     const auto target = mode == RunMode::Window ? GlesRenderer::FrameTarget::Window : GlesRenderer::FrameTarget::OwnPicture;
-    render.UseRenderer(std::make_unique<GlesRenderer>(engine, GlesRenderer::FontFiles(assetsFolder), target));
+    render.UseRenderer(std::make_unique<GlesRenderer>(engine, GlesRenderer::GameFonts(assetsFolder), target));
   } catch (const std::runtime_error& error) {
     spdlog::error("The renderer could not start: {}", error.what());
     window_.reset();

@@ -153,6 +153,7 @@ bool AnimalShowroom::CarUnlockCheck(int index) {
 void AnimalShowroom::BuyClick() {
   if (totalCoins < animalCost) {
     spdlog::info("{}: {} coins do not buy animal {} at {}", Object().name, totalCoins, animalIndex, animalCost);
+    MenuUi::SayWhy(GetEngine(), "Not enough coins");
     return;
   }
   if (!InRange(animalIndex, animalArray.size())) {

@@ -7,7 +7,7 @@
 #include <spdlog/spdlog.h>
 
 namespace {
-const glm::vec3 kPunchAmount{0.5f, 0.5f, 0.0f};
+const glm::vec3 kPunchAmount{0.2f, 0.2f, 0.0f};
 constexpr float kPunchSeconds = 0.5f;
 }  // namespace
 
@@ -16,10 +16,20 @@ void ButtonClickEffect::OnFirstFrame() {
   if (!_img) spdlog::warn("ButtonClickEffect on '{}': no image, presses will not punch", Object().name);
 }
 
+void ButtonClickEffect::OnDeactivate() {
+  if (Image* image = _img.Get()) image->pressed = false;
+}
+
 void ButtonClickEffect::OnPointerDown(const PointerEvent& /*event*/) {
   Tweens& tweens = Tweens::Of(GetEngine());
+  Image* image = _img.Get();
+  if (!image || !image->raycastTarget) return;
+  image->pressed = true;
   // A punch on top of a running tween would take the mid-tween scale as its rest and keep it.
   if (tweens.IsTweening(Object())) return;
-  if (Image* image = _img.Get(); !image || !image->raycastTarget) return;
-  tweens.PunchScale(Object(), kPunchAmount, kPunchSeconds);
+  tweens.PunchScale(Object(), kPunchAmount, kPunchSeconds).SetUnscaled();
+}
+
+void ButtonClickEffect::OnPointerUp(const PointerEvent& /*event*/) {
+  if (Image* image = _img.Get()) image->pressed = false;
 }

@@ -2,11 +2,15 @@
 
 #include "ads/AdScript.h"
 #include "menu/MenuUi.h"
+#include "platform/os/Device.h"
 
 void CommonClickEvents::Moregames() {
   MenuUi::PlayClick("CommonClickEvents");
+  if (!Online()) return MenuUi::SayWhy(GetEngine(), MenuUi::kNoConnection);
   if (auto* ads = AdScript::_instance.Get()) ads->ShowMoreGames();
 }
+
+bool CommonClickEvents::Online() { return Device::InternetReachability() != NetworkReachability::NotReachable; }
 
 void CommonClickEvents::SiblingGameOne() {
   MenuUi::PlayClick("CommonClickEvents");
@@ -20,5 +24,6 @@ void CommonClickEvents::SiblingGameTwo() {
 
 void CommonClickEvents::Rate() {
   MenuUi::PlayClick("CommonClickEvents");
+  if (!Online()) return MenuUi::SayWhy(GetEngine(), MenuUi::kNoConnection);
   if (auto* ads = AdScript::_instance.Get()) ads->ShowRatePopup();
 }

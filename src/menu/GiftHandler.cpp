@@ -3,6 +3,7 @@
 #include "ads/AdScript.h"
 #include "ads/SuccessEvents.h"
 #include "core/GameEnumsData.h"
+#include "menu/MenuUi.h"
 #include "menu/Store.h"
 #include "platform/object/Engine.h"
 #include "platform/os/Device.h"
@@ -94,8 +95,10 @@ void GiftHandler::Gifts(const std::string& name) {
     if (auto* ads = AdScript::_instance.Get()) ads->Share();
   } else if (name == "WatchVideo") {
     if (auto* ads = AdScript::_instance.Get()) {
+      const bool ready = ads->IsGiftVideoReady();
       SetGiftVideoAsked(true);
       ads->ShowNetworkBRewardedAd();
+      if (!ready) MenuUi::SayWhy(GetEngine(), "No video right now, try again soon");
     }
   } else if (name == "FreeGiftBtn") {
     OpenGiftPopUp();

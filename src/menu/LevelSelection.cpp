@@ -11,6 +11,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <string>
+
 #include <algorithm>
 #include <optional>
 
@@ -74,6 +76,7 @@ void LevelSelection::SelectLevel(int currentLevel) {
   } else if (const std::optional<int> count = UnlockedCount()) {
     if (*count < currentLevel) {
       spdlog::info("LevelSelection: level {} is locked ({} open)", currentLevel, *count);
+      MenuUi::SayWhy(GetEngine(), "Win level " + std::to_string(currentLevel - 1) + " to open this one");
     } else {
       MenuUi::Show(loading, true);
       CallLater(&LevelSelection::LoadInGame, kRaceLoadDelay);

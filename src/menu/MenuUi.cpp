@@ -1,6 +1,7 @@
 #include "menu/MenuUi.h"
 
 #include "core/GameEnum.h"
+#include "platform/os/Toasts.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
 #include "race/SoundManager.h"
@@ -18,6 +19,11 @@ void MenuUi::PlayClick(const char* who) {
     sound->PlayButtonClickSound();
   else
     spdlog::debug("{}: no sound manager for the click", who);
+}
+
+void MenuUi::SayWhy(Engine& engine, const std::string& why) {
+  spdlog::info("A tap that does nothing says why: \"{}\"", why);
+  Toasts::Of(engine).Show(why);
 }
 
 void MenuUi::PlayRotate(const char* who) {

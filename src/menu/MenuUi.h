@@ -1,11 +1,14 @@
 #pragma once
 // What the menu scene's pages do alike to their parts: show or hide a part that may be missing from
-// the layout, write the coin balance into a coin display, and play the scene's button sounds.
+// the layout, write the coin balance into a coin display, play the scene's button sounds, and say with
+// a toast why a tap did nothing.
 #include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
 
+#include <string>
 #include <type_traits>
 
+class Engine;
 class Text;
 
 class MenuUi {
@@ -18,6 +21,9 @@ public:
   // `who` names the page in the log line when the scene has no sound manager.
   static void PlayClick(const char* who);
   static void PlayRotate(const char* who);
+  static void SayWhy(Engine& engine, const std::string& why);
+  // What the taps that need the network say without it.
+  static constexpr const char* kNoConnection = "No connection";
 };
 
 template <class T>

@@ -180,4 +180,15 @@ void ResultPage::RetryClick() {
 
 void ResultPage::OpenMenuScene() { GetEngine().LoadScene("MenuScene"); }
 
+void ResultPage::GiveUpToMenu() {
+  PlayClick();
+  const GameController* race = GameController::instance.Get();
+  if (auto* ads = AdScript::_instance.Get(); ads && race)
+    ads->RunActions(AdScript::myPage::levelFail, race->currentLevelNumber);
+  ShowLoading(loadingPage);
+  // At once: the race stands paused until its scene goes, and the time scale comes back with the pause
+  // page as it goes.
+  OpenMenuScene();
+}
+
 void ResultPage::UpdateCoinText() { SetText(totalCoinsText, std::to_string(Prefs::GetInt(GameEnum::totalCoins))); }

@@ -34,6 +34,9 @@ public:
   void RetryClick();
   void OpenLevelFailPage();
   void OpenMenuScene();
+  // The pause page's way home: the race ends as given up (the level-fail page event; nothing is paid)
+  // and the main menu loads behind the loading page.
+  void GiveUpToMenu();
   void UpdateCoinText();
 
   void OnCreate() override;

@@ -23,11 +23,14 @@
 namespace {
 constexpr int kStarCount = 5;
 constexpr float kStarGap = 120.0f;
+// The remote document's description of a prompt can run long: its box holds five lines at the
+// smallest size it may shrink to.
+constexpr glm::vec2 kDescriptionBox{680.0f, 150.0f};
+constexpr int kSmallestDescription = 20;
 constexpr glm::vec2 kStar{96.0f, 96.0f};
 constexpr glm::vec2 kWideButton{300.0f, 80.0f};
 constexpr glm::vec2 kCloseButton{64.0f, 64.0f};
 constexpr glm::vec2 kCloseOffset{-44.0f, -44.0f};
-const char* const kStarGlyph = "\u2605";
 
 // Runs `operation` on the component at a click, after the click sound, if the component still exists.
 template <class T, class Base>
@@ -70,7 +73,7 @@ SceneObject& AdscriptPopups::PanelOf(Engine& engine, SceneObject& popup, const s
                                      const std::string& title) {
   SceneObject& panel = UiParts::Rect(engine, popup, prefix + "Panel", {.size = size});
   // Opaque, so the text on it reads clearly over any page.
-  UiParts::Paint(panel, UiStyle::kOpaquePanel, true);
+  UiParts::Panel(panel, PanelTone::Popup, true);
   UiParts::Label(engine, panel, {.name = prefix + "Title", .text = title, .role = TextRole::Heading,
                                  .anchor = UiParts::kTop, .size = {size.x - 140.0f, 70.0f}, .offset = {0.0f, -55.0f},
                                  .colour = UiStyle::kGold});
@@ -81,27 +84,43 @@ SceneObject& AdscriptPopups::BuildRatePrompt(Engine& engine, SceneObject& root) 
   SceneObject& popup = Popup(engine, root, "ratePopup");
   auto& prompt = *popup.AddComponent<RatePopUp>();
   prompt.Bg = &Backdrop(engine, popup, "Rate");
-  SceneObject& panel = PanelOf(engine, popup, "Rate", {780.0f, 500.0f}, "Rate Us");
+  SceneObject& panel = PanelOf(engine, popup, "Rate", {780.0f, 600.0f}, "Rate Us");
   prompt.popup = &panel;
   prompt.rateDescription =
-      &UiParts::Label(engine, panel, {.name = "RateDescription", .size = {680.0f, 80.0f}, .offset = {0.0f, 115.0f}});
+      &UiParts::Label(engine, panel, {.name = "RateDescription", .size = kDescriptionBox, .offset = {0.0f, 130.0f}});
+  prompt.rateDescription->minFontSize = kSmallestDescription;
   BuildStars(engine, panel, prompt);
   // Until a star is chosen the prompt offers no button: this says what to do.
-  UiParts::Label(engine, panel, {.name = "RateHint", .text = "Tap a star to rate the game", .role = TextRole::Small,
-                                 .size = {600.0f, 40.0f}, .offset = {0.0f, -65.0f}, .colour = UiStyle::kMuted});
+  UiParts::Label(engine, panel,
+                 {.name = "RateHint",
+                  .text = "Tap a star to rate the game",
+                  .role = TextRole::Small,
+                  .size = {600.0f, 40.0f},
+                  .offset = {0.0f, -90.0f},
+                  .colour = UiStyle::kMuted});
   prompt.tapToContinueBtn = &UiParts::MakeButton(engine, panel,
-                                                 {.name = "TapToContinueButton", .label = "Continue",
-                                                  .size = kWideButton, .offset = {0.0f, -160.0f},
+                                                 {.name = "TapToContinueButton",
+                                                  .label = "Continue",
+                                                  .size = kWideButton,
+                                                  .offset = {0.0f, -190.0f},
                                                   .onClick = Clicked(prompt, &RatePopUp::RateClose)})
                                  .Object();
   prompt.rateBtn = &UiParts::MakeButton(engine, panel,
-                                        {.name = "RateYesButton", .label = "Rate Now", .size = kWideButton,
-                                         .offset = {0.0f, -160.0f}, .tone = ButtonTone::Go,
+                                        {.name = "RateYesButton",
+                                         .label = "Rate Now",
+                                         .icon = UiIcon::Star,
+                                         .size = kWideButton,
+                                         .offset = {0.0f, -190.0f},
+                                         .tone = ButtonTone::Go,
                                          .onClick = Clicked(prompt, &RatePopUp::RateYes)})
                         .Object();
   UiParts::MakeButton(engine, panel,
-                      {.name = "RateCloseButton", .label = "X", .anchor = UiParts::kTopRight, .size = kCloseButton,
-                       .offset = kCloseOffset, .tone = ButtonTone::Back,
+                      {.name = "RateCloseButton",
+                       .icon = UiIcon::Close,
+                       .anchor = UiParts::kTopRight,
+                       .size = kCloseButton,
+                       .offset = kCloseOffset,
+                       .tone = ButtonTone::Back,
                        .onClick = Clicked(prompt, &RatePopUp::RateClose)});
   return popup;
 }
@@ -109,19 +128,23 @@ SceneObject& AdscriptPopups::BuildRatePrompt(Engine& engine, SceneObject& root) 
 void AdscriptPopups::BuildStars(Engine& engine, SceneObject& panel, RatePopUp& prompt) {
   for (int star = 1; star <= kStarCount; ++star) {
     const std::string name = "RateStar" + std::to_string(star);
-    const glm::vec2 offset{kStarGap * static_cast<float>(star - (kStarCount + 1) / 2), 10.0f};
-    Button& control = UiParts::MakeButton(
-        engine, panel,
-        {.name = name, .label = kStarGlyph, .size = kStar, .offset = offset, .tone = ButtonTone::Quiet,
-         .onClick = {UiParts::ClickSound(), [ref = Ref<RatePopUp>(&prompt), star] {
-                       if (RatePopUp* target = ref.Get()) target->StarClicked(star);
-                     }}});
-    Text& dim = *control.Object().FindChild(name + "Label")->GetComponent<Text>();
-    dim.color = UiStyle::kMuted;
-    // Over the control's own dim star, the same size, so a shown mark fills it in.
-    SceneObject& mark = UiParts::Fill(engine, control.Object(), name + "Mark");
-    UiParts::Write(mark, kStarGlyph, TextRole::Body, UiStyle::kGold).fontSize = dim.fontSize;
-    prompt.stars.emplace_back(&mark);
+    const glm::vec2 offset{kStarGap * static_cast<float>(star - (kStarCount + 1) / 2), -10.0f};
+    Button& control = UiParts::MakeButton(engine, panel,
+                                          {.name = name,
+                                           .size = kStar,
+                                           .offset = offset,
+                                           .tone = ButtonTone::Picture,
+                                           .onClick = {UiParts::ClickSound(), [ref = Ref<RatePopUp>(&prompt), star] {
+                                                         if (RatePopUp* target = ref.Get()) target->StarClicked(star);
+                                                       }}});
+    // The control is a dim star; a shown mark, the same size over it, fills it in gold.
+    Image& face = *control.Object().GetComponent<Image>();
+    face.sprite = UiIcons::EmptyStar();
+    face.shadow = 0.0f;
+    face.cornerRadius = 0.0f;
+    Image& mark = UiParts::Paint(UiParts::Fill(engine, control.Object(), name + "Mark"), UiStyle::kWhite, false);
+    mark.sprite = UiIcons::Picture(UiIcon::Star);
+    prompt.stars.emplace_back(&mark.Object());
   }
 }
 
@@ -129,16 +152,26 @@ SceneObject& AdscriptPopups::BuildSharePrompt(Engine& engine, SceneObject& root)
   SceneObject& popup = Popup(engine, root, "sharePopup");
   auto& prompt = *popup.AddComponent<SharePopUp>();
   prompt.Bg = &Backdrop(engine, popup, "Share");
-  SceneObject& panel = PanelOf(engine, popup, "Share", {780.0f, 440.0f}, "Share the game");
+  SceneObject& panel = PanelOf(engine, popup, "Share", {780.0f, 520.0f}, "Share the game");
   prompt.popup = &panel;
   prompt.shareDescription =
-      &UiParts::Label(engine, panel, {.name = "ShareDescription", .size = {680.0f, 120.0f}, .offset = {0.0f, 40.0f}});
+      &UiParts::Label(engine, panel, {.name = "ShareDescription", .size = kDescriptionBox, .offset = {0.0f, 70.0f}});
+  prompt.shareDescription->minFontSize = kSmallestDescription;
   UiParts::MakeButton(engine, panel,
-                      {.name = "ShareYesButton", .label = "Share", .size = kWideButton, .offset = {-170.0f, -120.0f},
-                       .tone = ButtonTone::Go, .onClick = Clicked(prompt, &SharePopUp::ShareYes)});
+                      {.name = "ShareYesButton",
+                       .label = "Share",
+                       .icon = UiIcon::Share,
+                       .size = kWideButton,
+                       .offset = {-170.0f, -170.0f},
+                       .tone = ButtonTone::Go,
+                       .onClick = Clicked(prompt, &SharePopUp::ShareYes)});
   UiParts::MakeButton(engine, panel,
-                      {.name = "ShareCloseButton", .label = "Not Now", .size = kWideButton, .offset = {170.0f, -120.0f},
-                       .tone = ButtonTone::Back, .onClick = Clicked(prompt, &SharePopUp::ShareClose)});
+                      {.name = "ShareCloseButton",
+                       .label = "Not Now",
+                       .size = kWideButton,
+                       .offset = {170.0f, -170.0f},
+                       .tone = ButtonTone::Back,
+                       .onClick = Clicked(prompt, &SharePopUp::ShareClose)});
   return popup;
 }
 
@@ -155,10 +188,16 @@ SceneObject& AdscriptPopups::BuildMoreGamesPopup(Engine& engine, SceneObject& ro
                                           {.name = name, .size = {420.0f, 420.0f}, .offset = {x, -35.0f},
                                            .tone = ButtonTone::Picture, .onClick = PassesName(handler, name)});
     *image = picture.Object().GetComponent<Image>();
+    (*image)->preserveAspect = true;
   }
   UiParts::MakeButton(engine, panel,
-                      {.name = "CloseBtn", .label = "X", .anchor = UiParts::kTopRight, .size = kCloseButton,
-                       .offset = kCloseOffset, .tone = ButtonTone::Back, .onClick = PassesName(handler, "CloseBtn")});
+                      {.name = "CloseBtn",
+                       .icon = UiIcon::Close,
+                       .anchor = UiParts::kTopRight,
+                       .size = kCloseButton,
+                       .offset = kCloseOffset,
+                       .tone = ButtonTone::Back,
+                       .onClick = PassesName(handler, "CloseBtn")});
   return popup;
 }
 

@@ -13,11 +13,15 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "promo/ZorvoXMLReader.h"
 #include "scenes/AdscriptPopups.h"
 #include "scenes/FreeGiftPopup.h"
+#include "scenes/FullScreenAdPanel.h"
+#include "scenes/PosterFrame.h"
 #include "scenes/UiParts.h"
+#include "scenes/art/AdvertisedGames.h"
 #include "services/Notify.h"
 #include "services/ShareApp.h"
 
@@ -46,18 +50,33 @@ void OnTap(Image& picture, std::function<void()> action) {
   button->onClick = {std::move(action)};
 }
 
+// The built-in posters are painted at half the size they are shown: soft skies and hills need no more.
+constexpr int kPosterShrink = 2;
+
+// A poster of `game` for a frame of `size` layout units.
+std::shared_ptr<const Sprite> PosterFor(const PosterGame& game, glm::vec2 size) {
+  return AdvertisedGames::PosterOf(game, static_cast<int>(size.x) / kPosterShrink,
+                                   static_cast<int>(size.y) / kPosterShrink);
+}
+
 void BuildInternalAd(Engine& engine, SceneObject& popup, const AdScriptSettings& settings) {
   auto* handler = popup.AddComponent<InternalAdHandler>();
   handler->bg = &popup;
-  Image& picture = Picture(engine, popup, "internalAd", {800.0f, 450.0f}, {0.0f, -10.0f});
+  constexpr glm::vec2 kFrame{800.0f, 450.0f};
+  Image& picture = Picture(engine, popup, "internalAd", kFrame, {0.0f, -10.0f});
   handler->internalAd = &picture;
   handler->motivationalText =
       &UiParts::Label(engine, popup, {.name = "motivationalText", .role = TextRole::Lead, .anchor = UiParts::kBottom,
                                       .size = {1000.0f, 70.0f}, .offset = {0.0f, 60.0f}});
-  for (const InHouseAd& ad : kInHouseAds) {
-    handler->internalAdSprites.push_back(AdscriptPopups::Plain(ad.colour));
-    handler->motivationsTextStr.emplace_back(ad.caption);
+  // Each picture promotes the game of the store package its tap opens, under that game's caption.
+  std::vector<PosterCaption::Poster> posters;
+  for (std::size_t index = 0; index < kInHouseAds.size(); ++index) {
+    const PosterGame& game = AdvertisedGames::InHouse()[index];
+    handler->internalAdSprites.push_back(PosterFor(game, kFrame));
+    handler->motivationsTextStr.emplace_back(kInHouseAds[index].caption);
+    posters.push_back({handler->internalAdSprites.back(), game.name});
   }
+  PosterFrame::Letter(engine, picture, std::move(posters));
   handler->packageNames = settings.packageNames;
   handler->storeLinkPrefix = settings.storeLinkPrefix;
   handler->secondStoreLinkPrefix = settings.secondStoreLinkPrefix;
@@ -65,8 +84,12 @@ void BuildInternalAd(Engine& engine, SceneObject& popup, const AdScriptSettings&
     if (auto* ad = ref.Get()) ad->AdClick();
   });
   Button& close = UiParts::MakeButton(engine, popup,
-                                      {.name = "closeBtn", .label = "X", .anchor = UiParts::kTopRight,
-                                       .size = {80.0f, 80.0f}, .offset = {-60.0f, -60.0f}, .tone = ButtonTone::Danger});
+                                      {.name = "closeBtn",
+                                       .icon = UiIcon::Close,
+                                       .anchor = UiParts::kTopRight,
+                                       .size = {80.0f, 80.0f},
+                                       .offset = {-60.0f, -60.0f},
+                                       .tone = ButtonTone::Danger});
   close.onClick.push_back([ref = Ref<InternalAdHandler>(handler)] {
     if (auto* ad = ref.Get()) ad->CloseAd();
   });
@@ -117,7 +140,8 @@ void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, cons
   SceneObject& menuAd = Panel(engine, root, "MenuAd");
   ads->MenuAd = &menuAd;
   // Portrait, as the maker's advertisement pictures are drawn.
-  Image& menuAdImage = Picture(engine, menuAd, "MenuAdImage", {420.0f, 630.0f}, {0.0f, -10.0f});
+  constexpr glm::vec2 kMenuAdFrame{420.0f, 630.0f};
+  Image& menuAdImage = Picture(engine, menuAd, "MenuAdImage", kMenuAdFrame, {0.0f, -10.0f});
   ads->MenuAdImage = &menuAdImage;
   auto* menuAdHandler = menuAd.AddComponent<MenuAdHandler>();
   const Ref<MenuAdHandler> menuAdRef(menuAdHandler);
@@ -125,11 +149,15 @@ void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, cons
     if (auto* handler = menuAdRef.Get()) handler->MenuAdImageClick();
   });
   UiParts::MakeButton(engine, menuAdImage.Object(),
-                      {.name = "CloseMenuAdButton", .label = "X", .anchor = UiParts::kTopRight,
-                       .size = {70.0f, 70.0f}, .offset = {-45.0f, -45.0f}, .tone = ButtonTone::Danger,
+                      {.name = "CloseMenuAdButton",
+                       .icon = UiIcon::Close,
+                       .anchor = UiParts::kTopRight,
+                       .size = {70.0f, 70.0f},
+                       .offset = {-45.0f, -45.0f},
+                       .tone = ButtonTone::Danger,
                        .onClick = {UiParts::ClickSound(), [menuAdRef] {
-                         if (auto* handler = menuAdRef.Get()) handler->CloseMenuAd();
-                       }}});
+                                     if (auto* handler = menuAdRef.Get()) handler->CloseMenuAd();
+                                   }}});
   ads->ratePopup = &AdscriptPopups::BuildRatePrompt(engine, root);
   ads->sharePopup = &AdscriptPopups::BuildSharePrompt(engine, root);
   ads->moreGamesPopup = &AdscriptPopups::BuildMoreGamesPopup(engine, root, *ads);
@@ -142,8 +170,16 @@ void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, cons
   ads->privacyPopup = &AdscriptPopups::BuildPrivacyPrompt(engine, root);
   // Last, so the back key's page is over every other popup.
   ads->exitPopUp = &AdscriptPopups::BuildExitPage(engine, root, *ads);
-  ads->dummyMenuAd = AdscriptPopups::Plain({0.95f, 0.62f, 0.18f, 1.0f});
-  ads->dummyExitAd = AdscriptPopups::Plain({0.25f, 0.55f, 0.90f, 1.0f});
+  // The stand-ins, until the remote document's pictures arrive: posters of the maker's two games.
+  const PosterGame& menuGame = AdvertisedGames::Maker(ads->siblingGameOneName);
+  const PosterGame& exitGame = AdvertisedGames::Maker(ads->siblingGameTwoName);
+  ads->dummyMenuAd = PosterFor(menuGame, kMenuAdFrame);
+  PosterFrame::Letter(engine, menuAdImage, {{ads->dummyMenuAd, menuGame.name}});
+  if (Image* exitImage = ads->ExitAdImage.Get()) {
+    ads->dummyExitAd = PosterFor(exitGame, exitImage->Object().GetComponent<RectTransform>()->sizeDelta);
+    PosterFrame::Letter(engine, *exitImage, {{ads->dummyExitAd, exitGame.name}});
+  }
+  FullScreenAdPanel::Build(engine);
   root.SetActive(true);
   AddMediatorDumpFields(engine);
 

@@ -3,6 +3,7 @@
 #include "menu/GiftHandler.h"
 #include "platform/object/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/AdscriptPopups.h"
 #include "scenes/UiParts.h"
@@ -35,17 +36,19 @@ Text& Gift(Engine& engine, SceneObject& panel, const std::string& name, float y,
 
 // A one-time gift: its done marker, a tick badge shown once the gift is taken, goes first among the
 // button's children, ahead of the caption.
-Text& SocialGift(Engine& engine, SceneObject& panel, const std::string& name, float y, GiftHandler& gifts,
-                 Ref<Button>& button) {
-  Text& caption = Gift(engine, panel, name, y, ButtonTone::Plain, gifts);
+Text& SocialGift(Engine& engine, SceneObject& panel, const std::string& name, float y, ButtonTone tone,
+                 GiftHandler& gifts, Ref<Button>& button) {
+  Text& caption = Gift(engine, panel, name, y, tone, gifts);
   SceneObject& gift = *caption.Object().Parent();
   button = gift.GetComponent<Button>();
   caption.Object().SetParent(&panel, false);
   SceneObject& done = UiParts::Rect(engine, gift, name + "Done",
                                     {.anchor = UiParts::kRight, .size = {60.0f, 60.0f}, .offset = {-42.0f, 0.0f}},
                                     false);
-  UiParts::Paint(done, UiStyle::kWhite, false);
-  UiParts::Write(UiParts::Fill(engine, done, name + "Tick"), "\u2713", TextRole::Heading, kTick);
+  Image& badge = UiParts::Paint(done, UiStyle::kWhite, false);
+  badge.cornerRadius = 30.0f;
+  UiParts::Write(UiParts::Fill(engine, done, name + "Tick"), "\u2713", TextRole::Heading, kTick).font =
+      FontFamily::Text;
   caption.Object().SetParent(&gift, false);
   return caption;
 }
@@ -56,20 +59,28 @@ void BuildFreeGiftPopup(Engine& engine, SceneObject& popupObject) {
   UiParts::Paint(UiParts::Fill(engine, popupObject, "FreeGiftBg"), UiStyle::kBackdrop, true);
   SceneObject& panel =
       UiParts::Rect(engine, popupObject, "FreeGiftPanel", {.size = kPanelSize, .offset = {0.0f, -kBelowScreen}});
-  UiParts::Paint(panel, UiStyle::kOpaquePanel, true);
+  UiParts::Panel(panel, PanelTone::Popup, true);
   gifts->popup = &panel;
   UiParts::Label(engine, panel, {.name = "FreeGiftTitle", .text = "Free Gifts", .role = TextRole::Heading,
                                  .anchor = UiParts::kTop, .size = {600.0f, 70.0f}, .offset = {0.0f, -50.0f},
                                  .colour = UiStyle::kGold});
-  gifts->likeText = &SocialGift(engine, panel, "Like", 160.0f, *gifts, gifts->fbLike);
-  gifts->subscribeText = &SocialGift(engine, panel, "Subscribe", 65.0f, *gifts, gifts->Subscribe);
-  gifts->shareText = &SocialGift(engine, panel, "Share", -30.0f, *gifts, gifts->share);
+  gifts->likeText = &SocialGift(engine, panel, "Like", 160.0f, ButtonTone::Plain, *gifts, gifts->fbLike);
+  gifts->subscribeText = &SocialGift(engine, panel, "Subscribe", 65.0f, ButtonTone::Danger, *gifts, gifts->Subscribe);
+  gifts->shareText = &SocialGift(engine, panel, "Share", -30.0f, ButtonTone::Go, *gifts, gifts->share);
   gifts->videoText = &Gift(engine, panel, "WatchVideo", -125.0f, ButtonTone::Spend, *gifts);
   GiftButton(engine, panel,
-             {.name = "ShareMenu", .label = "Share with friends", .size = {380.0f, 70.0f}, .offset = {0.0f, -225.0f}},
+             {.name = "ShareMenu",
+              .label = "Share with friends",
+              .icon = UiIcon::Share,
+              .size = {380.0f, 70.0f},
+              .offset = {0.0f, -225.0f}},
              *gifts);
   GiftButton(engine, panel,
-             {.name = "CloseBtn", .label = "X", .anchor = UiParts::kTopRight, .size = {70.0f, 70.0f},
-              .offset = {-45.0f, -45.0f}, .tone = ButtonTone::Back},
+             {.name = "CloseBtn",
+              .icon = UiIcon::Close,
+              .anchor = UiParts::kTopRight,
+              .size = {70.0f, 70.0f},
+              .offset = {-45.0f, -45.0f},
+              .tone = ButtonTone::Back},
              *gifts);
 }

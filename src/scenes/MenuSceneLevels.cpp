@@ -5,6 +5,7 @@
 #include "platform/object/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MoreGamesIconBar.h"
@@ -32,11 +33,14 @@ SceneObject& MenuSceneLevels::Build(Engine& engine, SceneObject& canvas, PageHan
   selection->levelsContent = &BuildGrid(engine, page, *selection, static_cast<int>(levelFaults.size()));
 
   for (float side : {-1.0f, 1.0f}) {
-    SceneObject& cover =
-        UiParts::Rect(engine, page, side < 0.0f ? "LevelsCoverLeft" : "LevelsCoverRight",
-                      {.size = {kCoverWidth, 2000.0f},
-                       .offset = {side * (kWindowHalfWidth + kCoverWidth / 2.0f), 0.0f}});
-    UiParts::Paint(cover, UiStyle::kPageBackground, true);
+    // As tall as the page, so its sky lines up with the page's own.
+    SceneObject& cover = UiParts::Fill(engine, page, side < 0.0f ? "LevelsCoverLeft" : "LevelsCoverRight");
+    auto* rect = cover.AddComponent<RectTransform>();
+    rect->anchorMin = {0.5f, 0.0f};
+    rect->anchorMax = {0.5f, 1.0f};
+    rect->sizeDelta = {kCoverWidth, 0.0f};
+    rect->SetAnchoredPosition({side * (kWindowHalfWidth + kCoverWidth / 2.0f), 0.0f});
+    UiParts::PageBackground(cover);
   }
 
   MenuSceneParts::Title(engine, page, "LevelsTitle", "Choose a Level");
@@ -44,11 +48,15 @@ SceneObject& MenuSceneLevels::Build(Engine& engine, SceneObject& canvas, PageHan
                              MenuSceneParts::Call(pages, &PageHandler::CloseLevelsPage));
   selection->totalCoinText = &MenuSceneParts::CoinDisplay(engine, page, "LevelsCoinsText");
   UiParts::MakeButton(engine, page,
-                      {.name = "LevelsPreviousButton", .label = "<", .size = {100.0f, 100.0f},
+                      {.name = "LevelsPreviousButton",
+                       .icon = UiIcon::Previous,
+                       .size = {100.0f, 100.0f},
                        .offset = {-kWindowHalfWidth - 110.0f, -20.0f},
                        .onClick = {MenuSceneParts::Call(*selection, &LevelSelection::PreviousClicked)}});
   UiParts::MakeButton(engine, page,
-                      {.name = "LevelsNextButton", .label = ">", .size = {100.0f, 100.0f},
+                      {.name = "LevelsNextButton",
+                       .icon = UiIcon::Next,
+                       .size = {100.0f, 100.0f},
                        .offset = {kWindowHalfWidth + 110.0f, -20.0f},
                        .onClick = {MenuSceneParts::Call(*selection, &LevelSelection::NextClicked)}});
   // Over the covers, under the loading overlay.
@@ -80,7 +88,9 @@ SceneObject& MenuSceneLevels::BuildGrid(Engine& engine, SceneObject& page, Level
     // Child 1 of the button, after its label. It lets presses through: a locked level still takes the
     // press (and only clicks). It dims the number, and says why along the button's foot, clear of it.
     SceneObject& lock = UiParts::Fill(engine, button.Object(), name + "Lock");
-    UiParts::Paint(lock, {0.1f, 0.1f, 0.12f, 0.75f}, false);
+    Image& shade = UiParts::Paint(lock, {0.06f, 0.06f, 0.16f, 0.7f}, false);
+    shade.cornerRadius = button.Object().GetComponent<Image>()->cornerRadius;
+    UiParts::Icon(engine, lock, name + "LockIcon", UiIcon::Lock, 30.0f, {30.0f, 30.0f});
     const bool damaged = !selection.levelFaults.at(static_cast<std::size_t>(index)).empty();
     UiParts::Label(engine, lock, {.name = name + "LockLabel", .text = damaged ? "Damaged" : "Locked",
                                   .role = TextRole::Tiny, .anchor = UiParts::kBottom, .size = {kLevelButton.x, 24.0f},

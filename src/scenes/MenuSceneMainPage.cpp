@@ -32,7 +32,7 @@ SceneObject& MenuSceneMainPage::Build(Engine& engine, SceneObject& canvas, PageH
   // On a banner: the gold alone does not read over the bright sky of the menu set.
   SceneObject& banner = UiParts::Rect(engine, page, "GameTitleBanner",
                                       {.anchor = UiParts::kTop, .size = {740.0f, 96.0f}, .offset = {0.0f, -72.0f}});
-  UiParts::Paint(banner, UiStyle::kPanel, false);
+  UiParts::Panel(banner, PanelTone::Popup, false);
   Text& title = UiParts::Label(engine, banner, {.name = "GameTitle", .text = "Animal Obstacle Race",
                                                 .role = TextRole::Title, .size = {720.0f, 90.0f},
                                                 .colour = UiStyle::kGold});
@@ -54,24 +54,33 @@ void MenuSceneMainPage::BuildButtons(Engine& engine, SceneObject& page, PageHand
   struct Entry {
     const char* name;
     const char* label;
+    UiIcon icon;
     ButtonTone tone;
     std::function<void()> onClick;
   };
   const Entry entries[] = {
-      {"PlayButton", "Play", ButtonTone::Go, MenuSceneParts::Call(menu, &MenuPage::OpenAnimalTypes)},
-      {"FreeGiftButton", "Free Coins", ButtonTone::Spend,
+      {"PlayButton", "Play", UiIcon::Play, ButtonTone::Go, MenuSceneParts::Call(menu, &MenuPage::OpenAnimalTypes)},
+      {"FreeGiftButton", "Free Coins", UiIcon::Coin, ButtonTone::Spend,
        [] {
          MenuUi::PlayClick("FreeGiftButton");
          if (auto* ads = AdScript::_instance.Get()) ads->ShowFreeGiftPopUp();
        }},
-      {"SettingsButton", "Settings", ButtonTone::Plain, MenuSceneParts::Call(pages, &PageHandler::Open_Settings)},
-      {"MoreGamesButton", "More Games", ButtonTone::Plain, MenuSceneParts::Call(common, &CommonClickEvents::Moregames)},
-      {"RateButton", "Rate Us", ButtonTone::Plain, MenuSceneParts::Call(common, &CommonClickEvents::Rate)}};
+      {"SettingsButton", "Settings", UiIcon::Settings, ButtonTone::Plain,
+       MenuSceneParts::Call(pages, &PageHandler::Open_Settings)},
+      {"MoreGamesButton", "More Games", UiIcon::Games, ButtonTone::Plain,
+       MenuSceneParts::Call(common, &CommonClickEvents::Moregames)},
+      {"RateButton", "Rate Us", UiIcon::Star, ButtonTone::Plain,
+       MenuSceneParts::Call(common, &CommonClickEvents::Rate)}};
   float y = 2.0f * kMenuButtonGap;
   for (const Entry& entry : entries) {
     Button& button = UiParts::MakeButton(engine, column,
-                                         {.name = entry.name, .label = entry.label, .size = kMenuButton,
-                                          .offset = {0.0f, y}, .tone = entry.tone, .onClick = {entry.onClick}});
+                                         {.name = entry.name,
+                                          .label = entry.label,
+                                          .icon = entry.icon,
+                                          .size = kMenuButton,
+                                          .offset = {0.0f, y},
+                                          .tone = entry.tone,
+                                          .onClick = {entry.onClick}});
     slide->button.emplace_back(&button.Object());
     y -= kMenuButtonGap;
   }
@@ -83,11 +92,11 @@ SceneObject& MenuSceneMainPage::BuildChooser(Engine& engine, SceneObject& page, 
   // A full-screen rect, so the pop-in scales the whole popup about the screen's centre.
   SceneObject& chooser = UiParts::Fill(engine, page, "AnimalTypes", false);
   chooser.AddComponent<RectTransform>();
-  UiParts::Paint(chooser, {0.0f, 0.0f, 0.0f, 0.5f}, true);
+  UiParts::Paint(chooser, UiStyle::kDim, true);
 
   SceneObject& panel = UiParts::Rect(engine, chooser, "ChooserPanel", {.size = {880.0f, 350.0f}});
   // Opaque: the menu's buttons behind it must not show through its title.
-  UiParts::Paint(panel, UiStyle::kOpaquePanel, true);
+  UiParts::Panel(panel, PanelTone::Popup, true);
   UiParts::Label(engine, panel, {.name = "ChooserTitle", .text = "Choose a Family", .role = TextRole::Heading,
                                  .anchor = UiParts::kTop, .size = {700.0f, 70.0f}, .offset = {0.0f, -55.0f},
                                  .colour = UiStyle::kGold});
@@ -111,8 +120,12 @@ SceneObject& MenuSceneMainPage::BuildChooser(Engine& engine, SceneObject& page, 
     x += 280.0f;
   }
   UiParts::MakeButton(engine, panel,
-                      {.name = "CloseChooserButton", .label = "X", .anchor = UiParts::kTopRight,
-                       .size = {64.0f, 64.0f}, .offset = {-44.0f, -44.0f}, .tone = ButtonTone::Back,
+                      {.name = "CloseChooserButton",
+                       .icon = UiIcon::Close,
+                       .anchor = UiParts::kTopRight,
+                       .size = {64.0f, 64.0f},
+                       .offset = {-44.0f, -44.0f},
+                       .tone = ButtonTone::Back,
                        .onClick = {MenuSceneParts::Call(menu, &MenuPage::CloseAnimalTypePopup)}});
   return chooser;
 }

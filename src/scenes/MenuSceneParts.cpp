@@ -16,7 +16,7 @@ SceneObject& MenuSceneParts::Page(Engine& engine, SceneObject& canvas, const std
 
 SceneObject& MenuSceneParts::OpaquePage(Engine& engine, SceneObject& canvas, const std::string& name) {
   SceneObject& page = Page(engine, canvas, name);
-  UiParts::Paint(page, UiStyle::kPageBackground, true);
+  UiParts::PageBackground(page);
   return page;
 }
 
@@ -26,6 +26,7 @@ Button& MenuSceneParts::BackButton(Engine& engine, SceneObject& page, const std:
       engine, page,
       {.name = name,
        .label = "Back",
+       .icon = UiIcon::Previous,
        .anchor = UiParts::kTopLeft,
        .size = kCornerButton,
        .offset = {kCornerMargin.x + kCornerButton.x / 2.0f, -kCornerMargin.y - kCornerButton.y / 2.0f},
@@ -45,9 +46,20 @@ Text& MenuSceneParts::CoinDisplay(Engine& engine, SceneObject& page, const std::
       UiParts::Rect(engine, page, name + "Panel",
                     {.anchor = UiParts::kTopRight, .size = size,
                      .offset = {-kCornerMargin.x - size.x / 2.0f, -kCornerMargin.y - size.y / 2.0f}});
-  UiParts::Paint(panel, UiStyle::kPanel, false);
-  UiParts::Label(engine, panel, {.name = name + "Caption", .text = "Coins", .role = TextRole::Caption,
-                                 .anchor = UiParts::kLeft, .size = {100.0f, 50.0f}, .offset = {60.0f, 0.0f}});
-  return UiParts::Label(engine, panel, {.name = name, .text = "0", .anchor = UiParts::kRight, .size = {130.0f, 50.0f},
-                                        .offset = {-70.0f, 0.0f}, .colour = UiStyle::kGold});
+  UiParts::Panel(panel, PanelTone::Plate, false);
+  UiParts::Icon(engine, panel, name + "Icon", UiIcon::Coin, 44.0f, {-size.x / 2.0f + 34.0f, 0.0f});
+  UiParts::Label(engine, panel,
+                 {.name = name + "Caption",
+                  .text = "Coins",
+                  .role = TextRole::Caption,
+                  .anchor = UiParts::kLeft,
+                  .size = {80.0f, 50.0f},
+                  .offset = {102.0f, 0.0f}});
+  return UiParts::Label(engine, panel,
+                        {.name = name,
+                         .text = "0",
+                         .anchor = UiParts::kRight,
+                         .size = {96.0f, 50.0f},
+                         .offset = {-58.0f, 0.0f},
+                         .colour = UiStyle::kGold});
 }

@@ -3,14 +3,10 @@
 //
 //   SettingsPage
 //   ├─ SettingsTitle, SettingsBackButton (the main menu), SettingsCoinsText
-//   ├─ SoundButton          sound on or off; its picture shows which
+//   ├─ SoundButton          sound on or off; its icon (SoundButtonIcon) shows which
 //   ├─ SettingsRateButton   the rate prompt; disabled, and hidden (CheckRateButton), once the player has rated
 //   └─ SiblingGamesCaption, SiblingGameOneButton, SiblingGameTwoButton
 //                           the maker's two sibling games' store pages, named by the build's settings
-#include "platform/ui/Sprite.h"
-
-#include <memory>
-
 class CommonClickEvents;
 class Engine;
 class PageHandler;
@@ -19,9 +15,6 @@ class SceneObject;
 class MenuSceneSettings {
 public:
   static SceneObject& Build(Engine& engine, SceneObject& canvas, PageHandler& pages, CommonClickEvents& common);
-
-  // The sound button's two pictures: a speaker on green, and the same on grey struck through.
-  static std::shared_ptr<const Sprite> SoundPicture(bool on);
 
 private:
   static void BuildSiblingGames(Engine& engine, SceneObject& page, CommonClickEvents& common);

@@ -43,32 +43,57 @@ void MenuSceneShowroom::Build(Engine& engine, SceneObject& page, AnimalShowroom&
   showroom.totalCoinsText = &MenuSceneParts::CoinDisplay(engine, page, "ShowroomCoinsText");
   SceneObject& price = UiParts::Rect(engine, page, "PricePanel",
                                      {.anchor = UiParts::kBottom, .size = {280.0f, 60.0f}, .offset = {0.0f, 180.0f}});
-  UiParts::Paint(price, UiStyle::kPanel, false);
-  UiParts::Label(engine, price, {.name = "PriceCaption", .text = "Price", .role = TextRole::Caption,
-                                 .anchor = UiParts::kLeft, .size = {110.0f, 50.0f}, .offset = {65.0f, 0.0f}});
-  showroom.priceText = &UiParts::Label(engine, price, {.name = "PriceText", .text = "0", .anchor = UiParts::kRight,
-                                                       .size = {150.0f, 50.0f}, .offset = {-85.0f, 0.0f},
-                                                       .colour = UiStyle::kGold});
+  UiParts::Panel(price, PanelTone::Plate, false);
+  UiParts::Icon(engine, price, "PriceIcon", UiIcon::Coin, 40.0f, {-108.0f, 0.0f});
+  UiParts::Label(engine, price,
+                 {.name = "PriceCaption",
+                  .text = "Price",
+                  .role = TextRole::Caption,
+                  .anchor = UiParts::kLeft,
+                  .size = {80.0f, 50.0f},
+                  .offset = {100.0f, 0.0f}});
+  showroom.priceText = &UiParts::Label(engine, price,
+                                       {.name = "PriceText",
+                                        .text = "0",
+                                        .anchor = UiParts::kRight,
+                                        .size = {120.0f, 50.0f},
+                                        .offset = {-70.0f, 0.0f},
+                                        .colour = UiStyle::kGold});
   BuildButtons(engine, page, showroom);
 }
 
 void MenuSceneShowroom::BuildButtons(Engine& engine, SceneObject& page, AnimalShowroom& showroom) {
-  showroom.previousBtn = &UiParts::MakeButton(
-      engine, page,
-      {.name = "PreviousAnimalButton", .label = "<", .size = kArrow, .offset = {-kArrowX, 0.0f},
-       .onClick = {MenuSceneParts::Call(showroom, &AnimalShowroom::PreviousClick)}});
+  showroom.previousBtn =
+      &UiParts::MakeButton(engine, page,
+                           {.name = "PreviousAnimalButton",
+                            .icon = UiIcon::Previous,
+                            .size = kArrow,
+                            .offset = {-kArrowX, 0.0f},
+                            .onClick = {MenuSceneParts::Call(showroom, &AnimalShowroom::PreviousClick)}});
   showroom.nextBtn = &UiParts::MakeButton(engine, page,
-                                          {.name = "NextAnimalButton", .label = ">", .size = kArrow,
+                                          {.name = "NextAnimalButton",
+                                           .icon = UiIcon::Next,
+                                           .size = kArrow,
                                            .offset = {kArrowX, 0.0f},
                                            .onClick = {MenuSceneParts::Call(showroom, &AnimalShowroom::NextClick)}});
   showroom.buyBtn = &UiParts::MakeButton(engine, page,
-                                         {.name = "BuyButton", .label = "Buy", .anchor = UiParts::kBottom,
-                                          .size = kChoiceButton, .offset = kChoiceOffset, .tone = ButtonTone::Spend,
+                                         {.name = "BuyButton",
+                                          .label = "Buy",
+                                          .icon = UiIcon::Coin,
+                                          .anchor = UiParts::kBottom,
+                                          .size = kChoiceButton,
+                                          .offset = kChoiceOffset,
+                                          .tone = ButtonTone::Spend,
                                           .onClick = {MenuSceneParts::Call(showroom, &AnimalShowroom::BuyClick)}});
   showroom.selectBtn =
       &UiParts::MakeButton(engine, page,
-                           {.name = "SelectButton", .label = "Select", .anchor = UiParts::kBottom,
-                            .size = kChoiceButton, .offset = kChoiceOffset, .tone = ButtonTone::Go,
+                           {.name = "SelectButton",
+                            .label = "Select",
+                            .icon = UiIcon::Play,
+                            .anchor = UiParts::kBottom,
+                            .size = kChoiceButton,
+                            .offset = kChoiceOffset,
+                            .tone = ButtonTone::Go,
                             .onClick = {MenuSceneParts::Call(showroom, &AnimalShowroom::SelectClick)}});
 }
 

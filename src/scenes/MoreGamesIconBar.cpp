@@ -21,7 +21,7 @@ MoreGamesIcon& MoreGamesIconBar::Build(Engine& engine, SceneObject& page, const 
       engine, page, name,
       {.anchor = UiParts::kBottomLeft, .size = kBar, .offset = {kMargin + kBar.x / 2.0f, kMargin + kBar.y / 2.0f}},
       false);
-  UiParts::Paint(bar, UiStyle::kPanel, false);
+  UiParts::Panel(bar, PanelTone::Plate, false);
   auto& icons = *bar.AddComponent<MoreGamesIcon>();
   UiParts::Label(engine, bar, {.name = name + "Caption", .text = "More Games", .role = TextRole::Caption,
                                .anchor = UiParts::kTop, .size = {kBar.x, 36.0f}, .offset = {0.0f, -24.0f},
@@ -35,6 +35,7 @@ MoreGamesIcon& MoreGamesIconBar::Build(Engine& engine, SceneObject& page, const 
                        if (MoreGamesIcon* target = ref.Get()) target->OnButtonClick(name);
                      }}});
     *image = icon.Object().GetComponent<Image>();
+    (*image)->preserveAspect = true;
   }
   bar.SetActive(true);
   return icons;

@@ -4,7 +4,8 @@
 //   PausePage           RacePause, a dim cover that keeps presses from the race
 //   └─ PauseBox         an opaque box over whatever the race showed
 //      ├─ PauseTitle    "Paused"
-//      └─ ContinueButton   closes the page; the race goes on
+//      ├─ ContinueButton   closes the page; the race goes on
+//      └─ HomeButton       gives the race up and goes back to the main menu
 class Engine;
 class SceneObject;
 

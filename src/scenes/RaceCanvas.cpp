@@ -4,6 +4,7 @@
 #include "platform/object/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "race/GameController.h"
@@ -46,12 +47,16 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
   RaceTags::Build(engine, canvas, kPlayerColour, kOpponentColour);
   built.helpImage = &BuildHelp(engine, canvas);
   // A dim plate under the level number and the progress bars, so they read over a bright sky.
-  UiParts::Paint(UiParts::Rect(engine, canvas, "HudPlate",
+  UiParts::Panel(UiParts::Rect(engine, canvas, "HudPlate",
                                {.anchor = UiParts::kTopLeft, .size = {900.0f, 88.0f}, .offset = {466.0f, -52.0f}}),
-                 {0.05f, 0.06f, 0.1f, 0.55f}, false);
-  built.levelNumberText =
-      &UiParts::Label(engine, canvas, {.name = "LevelNumberText", .text = "Lvl No  : 1", .anchor = UiParts::kTopLeft,
-                                       .size = {300.0f, 50.0f}, .offset = {170.0f, -40.0f}});
+                 PanelTone::Glass, false);
+  built.levelNumberText = &UiParts::Label(engine, canvas,
+                                          {.name = "LevelNumberText",
+                                           .text = "Lvl No  : 1",
+                                           .anchor = UiParts::kTopLeft,
+                                           .size = {300.0f, 50.0f},
+                                           .offset = {170.0f, -40.0f},
+                                           .overScene = true});
   built.playerTracker = &RaceProgressBar::Build(engine, canvas, "PlayerProgress", "You",
                                                 RaceProgressBar::Follows::player, kPlayerColour, {0.0f, -35.0f});
   built.opponentTracker = &RaceProgressBar::Build(engine, canvas, "OpponentProgress", "Rival",
@@ -59,8 +64,12 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
                                                   {0.0f, -70.0f});
   // The corner buttons stand far enough in that their press effect stays on the screen.
   UiParts::MakeButton(engine, canvas,
-                      {.name = "PauseButton", .label = "II", .anchor = UiParts::kTopRight, .size = {90.0f, 70.0f},
-                       .offset = {-75.0f, -50.0f}, .tone = ButtonTone::Hud,
+                      {.name = "PauseButton",
+                       .icon = UiIcon::Pause,
+                       .anchor = UiParts::kTopRight,
+                       .size = {90.0f, 70.0f},
+                       .offset = {-75.0f, -50.0f},
+                       .tone = ButtonTone::Hud,
                        .onClick = {UiParts::ClickSound(), OnRace(&GameController::ShowPausePage)}});
   Button& water = UiParts::MakeButton(
       engine, canvas,
@@ -77,11 +86,11 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
   // Wide enough for "Ready", which it shows until the count begins, so the box is never empty.
   SceneObject& countdown =
       UiParts::Rect(engine, canvas, "CountDownPanel", {.size = {460.0f, 220.0f}, .offset = {0.0f, 60.0f}}, false);
-  UiParts::Paint(countdown, {0.0f, 0.0f, 0.0f, 0.45f}, false);
+  UiParts::Panel(countdown, PanelTone::Glass, false).cornerRadius = 40.0f;
   built.countDownPanel = &countdown;
   built.countDownText =
-      &UiParts::Write(UiParts::Fill(engine, countdown, "CountDownText"), "Ready", TextRole::Countdown,
-                      {1.0f, 0.9f, 0.2f, 1.0f});
+      &UiParts::Write(UiParts::Fill(engine, countdown, "CountDownText"), "Ready", TextRole::Countdown, UiStyle::kGold);
+  UiStyle::OverScene(*built.countDownText);
 
   built.pausePage = &PausePanel::Build(engine, canvas);
   built.resultPage = &ResultPanel::Build(engine, canvas);
@@ -93,7 +102,8 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
 SceneObject& RaceCanvas::BuildHelp(Engine& engine, SceneObject& canvas) {
   SceneObject& help = UiParts::Rect(engine, canvas, "HelpImage",
                                     {.anchor = UiParts::kBottom, .size = {760.0f, 110.0f}, .offset = {0.0f, 110.0f}});
-  UiParts::Paint(help, {0.0f, 0.0f, 0.0f, 0.5f}, false);
-  UiParts::Write(UiParts::Fill(engine, help, "HelpText"), "Hold anywhere to run, let go to stop", TextRole::Lead);
+  UiParts::Panel(help, PanelTone::Glass, false);
+  UiStyle::OverScene(
+      UiParts::Write(UiParts::Fill(engine, help, "HelpText"), "Hold anywhere to run, let go to stop", TextRole::Lead));
   return help;
 }

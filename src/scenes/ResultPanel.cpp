@@ -41,18 +41,30 @@ ResultPage& ResultPanel::Build(Engine& engine, SceneObject& canvas) {
   // The buttons belong to the body: while the crash view's countdown runs, the pre-fail bar alone
   // shows, and the retry the crash view sets comes with the body once the bar has run out.
   page->retryBtn = &UiParts::MakeButton(engine, body,
-                                        {.name = "RetryButton", .label = "Retry", .size = kButtonSize,
-                                         .offset = {0.0f, kButtonRowY}, .tone = ButtonTone::Plain,
+                                        {.name = "RetryButton",
+                                         .label = "Retry",
+                                         .icon = UiIcon::Retry,
+                                         .size = kButtonSize,
+                                         .offset = {0.0f, kButtonRowY},
+                                         .tone = ButtonTone::Plain,
                                          .onClick = {OnPage(*page, &ResultPage::RetryClick)}});
   page->nextBtn = &UiParts::MakeButton(engine, body,
-                                       {.name = "NextButton", .label = "Next", .size = kButtonSize,
-                                        .offset = {0.0f, kButtonRowY}, .tone = ButtonTone::Go,
+                                       {.name = "NextButton",
+                                        .label = "Next",
+                                        .icon = UiIcon::Next,
+                                        .size = kButtonSize,
+                                        .offset = {0.0f, kButtonRowY},
+                                        .tone = ButtonTone::Go,
                                         .onClick = {OnPage(*page, &ResultPage::NextClick)}});
   // The result page hides the body's own resume in every outcome: the crash view's pre-fail bar
   // offers the resume instead.
   page->resumeBtn = &UiParts::MakeButton(engine, body,
-                                         {.name = "ResumeButton", .label = "Resume", .size = kButtonSize,
-                                          .offset = {0.0f, kButtonRowY}, .tone = ButtonTone::Go,
+                                         {.name = "ResumeButton",
+                                          .label = "Resume",
+                                          .icon = UiIcon::Video,
+                                          .size = kButtonSize,
+                                          .offset = {0.0f, kButtonRowY},
+                                          .tone = ButtonTone::Go,
                                           .onClick = {UiParts::ClickSound(), ResumeWithVideo}});
   return *page;
 }
@@ -60,7 +72,7 @@ ResultPage& ResultPanel::Build(Engine& engine, SceneObject& canvas) {
 SceneObject& ResultPanel::BuildPreFailBar(Engine& engine, SceneObject& panel, ResultPage& page) {
   // Below the progress bars, which show how far the crash came.
   SceneObject& bar = UiParts::Rect(engine, panel, "PreFailBar", {.size = {580.0f, 480.0f}, .offset = {0.0f, -10.0f}});
-  UiParts::Paint(bar, {0.1f, 0.1f, 0.14f, 1.0f}, true);
+  UiParts::Panel(bar, PanelTone::Popup, true);
   auto* countdown = bar.AddComponent<PreLevelFail>();
 
   // A clean ring that empties as the countdown runs: the orange ring below, and over it the trough's
@@ -79,8 +91,12 @@ SceneObject& ResultPanel::BuildPreFailBar(Engine& engine, SceneObject& panel, Re
                                .size = {480.0f, 50.0f}, .offset = {0.0f, -50.0f}});
 
   UiParts::MakeButton(engine, bar,
-                      {.name = "ResumeVideoButton", .label = "Watch video", .size = {250.0f, 80.0f},
-                       .offset = {-140.0f, -160.0f}, .tone = ButtonTone::Go,
+                      {.name = "ResumeVideoButton",
+                       .label = "Watch video",
+                       .icon = UiIcon::Video,
+                       .size = {250.0f, 80.0f},
+                       .offset = {-140.0f, -160.0f},
+                       .tone = ButtonTone::Go,
                        .onClick = {UiParts::ClickSound(), ResumeWithVideo}});
   UiParts::MakeButton(engine, bar,
                       {.name = "GiveUpButton", .label = "Give up", .size = {250.0f, 80.0f},
@@ -91,7 +107,7 @@ SceneObject& ResultPanel::BuildPreFailBar(Engine& engine, SceneObject& panel, Re
 
 SceneObject& ResultPanel::BuildBody(Engine& engine, SceneObject& panel, ResultPage& page) {
   SceneObject& body = UiParts::Rect(engine, panel, "ResultBody", {.size = {680.0f, 560.0f}, .offset = {0.0f, -40.0f}});
-  UiParts::Paint(body, UiStyle::kOpaquePanel, true);
+  UiParts::Panel(body, PanelTone::Popup, true);
   // Room for the longest outcome on one line.
   page.titleText = &UiParts::Label(engine, body,
                                    {.name = "TitleText", .role = TextRole::Heading, .anchor = UiParts::kTop,

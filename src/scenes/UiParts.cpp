@@ -9,6 +9,8 @@
 #include "platform/ui/Text.h"
 #include "race/SoundManager.h"
 
+#include <algorithm>
+
 SceneObject& UiParts::Rect(Engine& engine, SceneObject& parent, const std::string& name, const Place& place,
                            bool active) {
   SceneObject& object = *engine.CreateObject(name, &parent, active);
@@ -27,29 +29,53 @@ Image& UiParts::Paint(SceneObject& object, const glm::vec4& colour, bool takesPr
   return *image;
 }
 
+Image& UiParts::Panel(SceneObject& object, PanelTone tone, bool takesPresses) {
+  Image& image = Paint(object, UiStyle::kWhite, takesPresses);
+  UiStyle::Panel(image, tone);
+  return image;
+}
+
+Image& UiParts::PageBackground(SceneObject& object) {
+  Image& image = Paint(object, UiStyle::kWhite, true);
+  UiStyle::Page(image);
+  return image;
+}
+
+Image& UiParts::Icon(Engine& engine, SceneObject& parent, const std::string& name, UiIcon icon, float side,
+                     glm::vec2 offset) {
+  Image& image = Paint(Rect(engine, parent, name, {.size = {side, side}, .offset = offset}), UiStyle::kWhite, false);
+  image.sprite = UiIcons::Picture(icon);
+  image.preserveAspect = true;
+  return image;
+}
+
 namespace {
-Text& WriteSized(SceneObject& object, const std::string& text, int fontSize, const glm::vec4& colour) {
+// Room between a button's edge, its icon and its label.
+constexpr float kButtonPadding = 16.0f;
+constexpr float kIconGap = 8.0f;
+constexpr int kSmallestLabel = 16;
+constexpr float kLabelInset = 12.0f;
+}  // namespace
+
+Text& UiParts::Write(SceneObject& object, const std::string& text, TextRole role, const glm::vec4& colour) {
   auto* label = object.AddComponent<Text>();
   label->text = text;
-  label->fontSize = fontSize;
+  UiStyle::Style(*label, role);
   label->color = colour;
   label->raycastTarget = false;
   return *label;
 }
-}  // namespace
-
-Text& UiParts::Write(SceneObject& object, const std::string& text, TextRole role, const glm::vec4& colour) {
-  return WriteSized(object, text, UiStyle::FontSize(role), colour);
-}
 
 Text& UiParts::Label(Engine& engine, SceneObject& parent, const LabelSpec& spec) {
-  return Write(Rect(engine, parent, spec.name, {.anchor = spec.anchor, .size = spec.size, .offset = spec.offset}),
-               spec.text, spec.role, spec.colour);
+  Text& text = Write(Rect(engine, parent, spec.name, {.anchor = spec.anchor, .size = spec.size, .offset = spec.offset}),
+                     spec.text, spec.role, spec.colour);
+  if (spec.overScene) UiStyle::OverScene(text);
+  return text;
 }
 
 SceneObject& UiParts::LoadingOverlay(Engine& engine, SceneObject& parent, const std::string& name) {
   SceneObject& overlay = Fill(engine, parent, name, false);
-  Paint(overlay, {0.05f, 0.06f, 0.1f, 1.0f}, true);
+  PageBackground(overlay);
   auto* animation = overlay.AddComponent<LoadingAnimation>();
   SceneObject& spinner = Rect(engine, overlay, name + "Spinner", {.size = {90.0f, 90.0f}, .offset = {0.0f, 40.0f}});
   Paint(spinner, UiStyle::kGold, false);
@@ -68,12 +94,33 @@ std::function<void()> UiParts::ClickSound() {
 Button& UiParts::MakeButton(Engine& engine, SceneObject& parent, ButtonSpec spec) {
   SceneObject& object =
       Rect(engine, parent, spec.name, {.anchor = spec.anchor, .size = spec.size, .offset = spec.offset});
-  Image& face = Paint(object, UiStyle::ButtonColour(spec.tone), true);
+  Image& face = Paint(object, UiStyle::kWhite, true);
+  UiStyle::Button(face, spec.tone, spec.size);
   auto* button = object.AddComponent<Button>();
   button->targetGraphic = &face;
   button->onClick = std::move(spec.onClick);
   object.AddComponent<ButtonClickEffect>();
-  WriteSized(Fill(engine, object, spec.name + "Label"), spec.label, UiStyle::ButtonLabelSize(spec.size),
-             UiStyle::kWhite);
+
+  const bool withIcon = spec.icon != UiIcon::None;
+  const bool withLabel = !spec.label.empty() || !withIcon;
+  const float iconSide = UiStyle::IconSize(spec.size, withLabel);
+  // The label takes what the icon leaves of the button, inside its padding, so the two never meet;
+  // a long label is set smaller until it fits.
+  const float left = -spec.size.x / 2.0f + kButtonPadding + (withIcon ? iconSide + kIconGap : 0.0f);
+  const float right = spec.size.x / 2.0f - kButtonPadding;
+  // Short enough that a label would rather shrink than break into two lines.
+  SceneObject& labelObject = Rect(engine, object, spec.name + "Label",
+                                  {.size = {std::max(right - left, 1.0f), spec.size.y - 2.0f * kLabelInset},
+                                   .offset = {(left + right) / 2.0f, 0.0f}});
+  Text& label = Write(labelObject, spec.label, TextRole::Heading);
+  label.fontSize = UiStyle::ButtonLabelSize(spec.size);
+  label.minFontSize = kSmallestLabel;
+  label.outline = 1.5f;
+  label.shadow = 2.0f;
+  label.outlineColor = {0.0f, 0.0f, 0.0f, 0.45f};
+  if (withIcon) {
+    const float x = withLabel ? -spec.size.x / 2.0f + kButtonPadding + iconSide / 2.0f : 0.0f;
+    Icon(engine, object, spec.name + "Icon", spec.icon, iconSide, {x, 0.0f});
+  }
   return *button;
 }

@@ -6,6 +6,7 @@
 //   UiParts::MakeButton(engine, page, {.name = "PlayButton", .label = "Play", .size = {340, 78},
 //                                      .offset = {0, 190}, .tone = ButtonTone::Go, .onClick = {...}});
 #include "scenes/UiStyle.h"
+#include "scenes/art/UiIcons.h"
 
 #include <glm/glm.hpp>
 
@@ -46,11 +47,15 @@ public:
     glm::vec2 size{0.0f};
     glm::vec2 offset{0.0f};
     glm::vec4 colour = UiStyle::kWhite;
+    // Over the 3D scene or a picture: outlined and shadowed.
+    bool overScene = false;
   };
 
   struct ButtonSpec {
     std::string name{};
     std::string label{};
+    // Beside the label (left of it), or alone in the middle of a button without one.
+    UiIcon icon = UiIcon::None;
     glm::vec2 anchor = kCentre;
     glm::vec2 size{300.0f, 80.0f};
     glm::vec2 offset{0.0f};
@@ -68,6 +73,14 @@ public:
   // A plain colour on the object. `takesPresses` makes it a hit area that keeps presses from what lies
   // behind it; decoration lets presses through.
   static Image& Paint(SceneObject& object, const glm::vec4& colour, bool takesPresses);
+  // A panel of the house style on the object.
+  static Image& Panel(SceneObject& object, PanelTone tone, bool takesPresses);
+  // A full page's sky on the object; it keeps presses from what lies behind.
+  static Image& PageBackground(SceneObject& object);
+  // An icon filling a square of `side` layout units at `offset` from the parent's centre; it never
+  // takes presses.
+  static Image& Icon(Engine& engine, SceneObject& parent, const std::string& name, UiIcon icon, float side,
+                     glm::vec2 offset = glm::vec2(0.0f));
   // A text filling `object`'s rect; it never takes presses.
   static Text& Write(SceneObject& object, const std::string& text, TextRole role,
                      const glm::vec4& colour = UiStyle::kWhite);
@@ -78,6 +91,7 @@ public:
   static SceneObject& LoadingOverlay(Engine& engine, SceneObject& parent, const std::string& name);
   // The click every button of the race scene plays before it acts.
   static std::function<void()> ClickSound();
-  // A button with a centred label (its child "<name>Label") that punches when pressed.
+  // A button in the house style: its label (its first child, "<name>Label"), and its icon
+  // ("<name>Icon") after it; it shows itself pressed while held.
   static Button& MakeButton(Engine& engine, SceneObject& parent, ButtonSpec spec);
 };

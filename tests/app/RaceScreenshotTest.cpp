@@ -13,6 +13,7 @@
 #include "platform/ui/UiSystem.h"
 #include "race/ObstacleController.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -87,16 +88,25 @@ protected:
     ASSERT_GE(opacity, 0.9f) << name << " is see-through";
     // What shows through adds between nothing and (1 - opacity) of white: aim between the two.
     const float through = (1.0f - opacity) * 127.5f;
-    const glm::ivec3 colour(glm::round(glm::vec3(image->color) * opacity * 255.0f + through));
     const int tolerance = static_cast<int>(through) + 3;
-    const PixelRect rect = RectOf(node, 3);
-    const int inColour = picture.CountNear(rect.from, rect.to, colour, tolerance);
-    EXPECT_GT(inColour, Area(rect) / 2) << name << ": expected its colour " << colour << " over most of its rect, got "
-                                        << picture.At((rect.from.x + rect.to.x) / 2, (rect.from.y + rect.to.y) / 2)
-                                        << " at its centre";
+    // A two-tone face runs from its top colour at the top edge to its colour at the bottom edge.
+    const glm::vec3 bottom(image->color), top = image->topColor.value_or(bottom);
+    const PixelRect full = RectOf(node, 0), rect = RectOf(node, 3);
+    const auto colourAt = [&](int y) {
+      const float up = static_cast<float>(y - full.from.y) / static_cast<float>(std::max(full.to.y - full.from.y, 1));
+      return glm::ivec3(glm::round(glm::mix(bottom, top, up) * opacity * 255.0f + through));
+    };
+    int inColour = 0;
+    for (int y = rect.from.y; y <= rect.to.y; ++y)
+      inColour += picture.CountNear({rect.from.x, y}, {rect.to.x, y}, colourAt(y), tolerance);
+    const int middle = (rect.from.y + rect.to.y) / 2;
+    EXPECT_GT(inColour, Area(rect) / 2) << name << ": expected its colour " << colourAt(middle)
+                                        << " over most of its rect (at its middle), got "
+                                        << picture.At((rect.from.x + rect.to.x) / 2, middle) << " at its centre";
   }
 
-  // A text shows: its rect looks different without it, and what differs is nearer its colour.
+  // A text shows: its rect looks different without it, and what differs is nearer its colour, or for an
+  // outlined text its outline's, than before.
   void ExpectText(const Picture& picture, const std::string& name) {
     const UiNode node = Shown(name);
     Text* text = node.object ? LiveComponent<Text>(*node.object) : nullptr;
@@ -110,13 +120,19 @@ protected:
     const int changed = Changed(picture, without, rect);
     EXPECT_GT(changed, 40) << name << ": expected '" << shown << "' to show, got " << changed << " pixels changed";
     const glm::ivec3 colour(glm::round(glm::vec3(text->color) * 255.0f));
+    const glm::ivec3 rim(glm::round(glm::vec3(text->outlineColor) * 255.0f));
+    const bool outlined = text->outline > 0.0f || text->shadow > 0.0f;
+    const auto distance = [](glm::ivec3 a, glm::ivec3 b) {
+      const glm::ivec3 d = glm::abs(a - b);
+      return d.r + d.g + d.b;
+    };
     int nearer = 0;
     for (int y = rect.from.y; y <= rect.to.y; ++y)
       for (int x = rect.from.x; x <= rect.to.x; ++x) {
         const glm::ivec3 with = picture.At(x, y), bare = without.At(x, y);
         if (with == bare) continue;
-        const glm::ivec3 a = glm::abs(with - colour), b = glm::abs(bare - colour);
-        nearer += a.r + a.g + a.b < b.r + b.g + b.b;
+        nearer +=
+            distance(with, colour) < distance(bare, colour) || (outlined && distance(with, rim) < distance(bare, rim));
       }
     EXPECT_GT(nearer, changed * 9 / 10) << name << ": expected the changed pixels in the text's colour " << colour;
   }

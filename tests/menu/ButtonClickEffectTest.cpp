@@ -101,4 +101,19 @@ TEST_F(ButtonClickEffectTest, APressPunchesOnlyAnUntweenedButtonWhoseImageTakesI
   }
 }
 
+// A full-screen ad or the pause page freezes game time as a button is pressed: the punch runs on, so
+// the button settles back at its rest scale behind the ad instead of staying enlarged. While held it
+// is drawn pressed.
+TEST_F(ButtonClickEffectTest, APressAsTheGameFreezesStillSettlesAndTheButtonLooksPressedWhileHeld) {
+  Press();
+  EXPECT_TRUE(button->GetComponent<Image>()->pressed);
+  engine.Time().SetTimeScale(0.0f);
+  RunFrames(31);
+  EXPECT_EQ(button->LocalScale(), kRest) << "expected the punch over on unscaled time";
+  EXPECT_TRUE(button->GetComponent<Image>()->pressed) << "still held";
+  Release();
+  EXPECT_FALSE(button->GetComponent<Image>()->pressed);
+  engine.Time().SetTimeScale(1.0f);
+}
+
 }  // namespace

@@ -107,6 +107,12 @@ private:
 
   static Box RectBox(const UiNode& node) { return ScreenBox(node.rect, node.rect.min, node.rect.max); }
 
+  const UiNode* NodeOf(const SceneObject& object) const {
+    for (const UiNode& node : nodes_)
+      if (node.object == &object) return &node;
+    return nullptr;
+  }
+
   // Whether an opaque picture drawn after `order` (and not inside the element itself) hides `box` whole.
   bool Hidden(std::size_t order, const Box& box) const {
     for (std::size_t later = order + 1; later < nodes_.size(); ++later) {
@@ -130,14 +136,16 @@ private:
 
   void CheckText(std::size_t order, const Text& text) {
     const UiNode& node = nodes_[order];
-    const FontFace& face = TestFont();
-    const float size = static_cast<float>(text.fontSize);
+    const FontFace& face = text.font == FontFamily::Display ? TestDisplayFont() : TestFont();
     const glm::vec2 rectSize = node.rect.Size();
-    const auto lines = TextLayout::Lines(TextLayout::Decode(text.text), size, rectSize.x, face);
+    const std::u32string decoded = TextLayout::Decode(text.text);
+    const FittedText fitted = TextLayout::Fit(decoded, static_cast<float>(text.fontSize),
+                                              static_cast<float>(text.minFontSize), rectSize, face);
+    const float size = fitted.size;
+    const std::vector<std::u32string>& lines = fitted.lines;
     float width = 0.0f;
     for (const auto& line : lines) width = std::max(width, TextLayout::Width(line, size, face));
-    const float height = (face.Ascent() + face.Descent() + face.LineGap()) * size * static_cast<float>(lines.size()) -
-                         face.LineGap() * size;
+    const float height = TextLayout::BlockHeight(lines.size(), size, face);
 
     const int column = static_cast<int>(text.alignment) % 3;
     const int row = static_cast<int>(text.alignment) / 3;
@@ -154,9 +162,13 @@ private:
     const std::string name = "text '" + text.text + "' of " + node.object->name;
     const SceneObject* parent = node.object->Parent();
     const bool buttonLabel = parent && parent->GetComponent<Button>() && column == 1;
-    const float room = rectSize.x - (buttonLabel ? 2.0f * kLabelMargin : 0.0f);
-    if (width > room + kSlack)
-      Report(name + " runs out of its box: " + std::to_string(width) + " wide in " + std::to_string(room));
+    if (width > rectSize.x + kSlack)
+      Report(name + " runs out of its box: " + std::to_string(width) + " wide in " + std::to_string(rectSize.x));
+    if (const UiNode* button = buttonLabel ? NodeOf(*parent) : nullptr) {
+      const Box inside = ScreenBox(button->rect, button->rect.min + kLabelMargin, button->rect.max - kLabelMargin);
+      if (!inside.Contains(box))
+        Report(name + " comes closer than " + std::to_string(kLabelMargin) + " to its button's edge");
+    }
     if (height > rectSize.y + kSlack)
       Report(name + " runs out of its box: " + std::to_string(lines.size()) + " line(s), " + std::to_string(height) +
              " tall in " + std::to_string(rectSize.y));
@@ -175,8 +187,10 @@ private:
     const auto* face = node.object->GetComponent<Image>();
     if (face && face->sprite) return;
     for (const UiNode& other : nodes_) {
+      if (!other.object->IsChildOf(button.Object())) continue;
       const auto* text = other.object->GetComponent<Text>();
-      if (text && Visible(*text) && other.object->IsChildOf(button.Object())) return;
+      const auto* icon = other.object->GetComponent<Image>();
+      if ((text && Visible(*text)) || (icon && icon->sprite && icon->EffectiveOpacity() > 0.05f)) return;
     }
     Report(name + " shows neither a label nor a picture");
   }

@@ -7,9 +7,13 @@
 
 #include "ads/InternalAdHandler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/AdscriptPopups.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -125,6 +129,53 @@ TEST_F(ScreenLayoutTest, RaceScreensFromTheCountdownToEachOutcome) {
   EXPECT_EQ(Race()["result"]["title"], "You Won");
   EXPECT_TRUE(engine.Find("RewardText")) << "expected the reward shown on a win";
   ExpectClean("next level loading", "click NextButton\nframes 1");
+}
+
+// The prompts' descriptions come from the remote document and may run long: set smaller as they grow,
+// they stay in their box, which keeps clear of the title, the stars and the buttons, down to five
+// lines at the smallest size.
+TEST_F(ScreenLayoutTest, PromptDescriptionsOfAnyLengthStayInTheirBoxClearOfTheRest) {
+  const std::string sentence = "Enjoying the race through the forest, the savanna and the farm? ";
+  OpenMenuScene();
+  Script("wait 1.5");
+  for (int sentences : {1, 3, 6, 9}) {
+    std::string description;
+    for (int i = 0; i < sentences; ++i) description += sentence;
+    for (const char* prompt : {"Rate", "Share"}) {
+      if (std::string(prompt) == "Rate")
+        ads->ShowRatePopup();
+      else
+        ads->ShowSharePopup();
+      // Found under the prompt's panel, shown or not (the rate buttons wait for a star).
+      SceneObject& panel =
+          *(std::string(prompt) == "Rate" ? ads->ratePopup : ads->sharePopup)->FindChild(std::string(prompt) + "Panel");
+      Script("frames 1");
+      // As the prompt writes the remote document's text at its first showing.
+      panel.FindChild(std::string(prompt) + "Description")->GetComponent<Text>()->text = description;
+      ExpectClean(std::string(prompt) + " prompt with " + std::to_string(sentences) + " sentences", "wait 1.2");
+      const auto rectOf = [&panel](const std::string& name) -> std::optional<UiRect> {
+        const SceneObject* object = panel.FindChild(name);
+        return object ? RectTransform::ScreenRectOf(*object) : std::nullopt;
+      };
+      const std::optional<UiRect> box = rectOf(std::string(prompt) + "Description");
+      ASSERT_TRUE(box);
+      std::vector<std::string> others = {std::string(prompt) + "Title"};
+      if (std::string(prompt) == "Rate") {
+        for (const char* name : {"RateStar1", "RateStar5", "RateHint", "RateYesButton", "TapToContinueButton"})
+          others.emplace_back(name);
+      } else {
+        others.insert(others.end(), {"ShareYesButton", "ShareCloseButton"});
+      }
+      for (const std::string& other : others) {
+        const std::optional<UiRect> rect = rectOf(other);
+        ASSERT_TRUE(rect) << other;
+        const glm::vec2 low = glm::max(box->ToScreen(box->min), rect->ToScreen(rect->min));
+        const glm::vec2 high = glm::min(box->ToScreen(box->max), rect->ToScreen(rect->max));
+        EXPECT_TRUE(low.x >= high.x || low.y >= high.y) << prompt << ": the description's box meets " << other;
+      }
+      (std::string(prompt) == "Rate" ? ads->ratePopup : ads->sharePopup)->SetActive(false);
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 namespace {
 // A cached ad whose load failed tries again after its latency, but never more often than this.
 constexpr double kRetrySeconds = 1.0;
+// The networks let a viewer close an interstitial, or skip a video, once this share of it has run.
+constexpr double kClosableShare = 0.6;
 }  // namespace
 
 SimulatedAd::SimulatedAd(NetworkSimulation& network, AdKind kind, std::string placement, bool reloads,
@@ -56,9 +58,12 @@ std::optional<AdError> SimulatedAd::Show() {
   std::lock_guard lock(mutex_);
   if (!NetworkSimulation::Online()) return kAdNoConnection;
   if (state_ != State::loaded) return kAdNotReady;
-  if (!network_.Screen().Begin(ShownAd{network_.Name(), kind_, placement_, network_.Now()})) return kAdScreenBusy;
-  state_ = State::showing;
   const AdNetworkSettings settings = network_.Settings();
+  const double length = settings.viewer == ViewerAction::close ? 0.0 : settings.watch;
+  if (!network_.Screen().Begin(ShownAd{network_.Name(), kind_, placement_, network_.Now(), settings.viewer, length,
+                                       length * kClosableShare}))
+    return kAdScreenBusy;
+  state_ = State::showing;
   const std::uint64_t attempt = ++attempt_;
   network_.Raise([this] { reports_.opened(); });
   const ViewerAction action = settings.viewer;

@@ -31,10 +31,15 @@ double MillisecondsSince(Clock::time_point start) {
 }  // namespace
 
 struct GlesRenderer::Passes {
-  explicit Passes(const std::vector<std::filesystem::path>& fontFiles)
-      : font(FontFace::LoadFirst(fontFiles)), sky(screen), ui(font.get()), fade(screen) {}
+  explicit Passes(const FontFiles& fonts)
+      : textFont(FontFace::LoadFirst(fonts.text)),
+        displayFont(FontFace::LoadFirst(fonts.display)),
+        sky(screen),
+        ui(textFont.get(), displayFont.get()),
+        fade(screen) {}
 
-  std::unique_ptr<FontFace> font;
+  std::unique_ptr<FontFace> textFont;
+  std::unique_ptr<FontFace> displayFont;
   FullScreenTriangle screen;
   SkyPass sky;
   MeshPass meshes;
@@ -43,18 +48,19 @@ struct GlesRenderer::Passes {
   FadePass fade;
 };
 
-GlesRenderer::GlesRenderer(Engine& engine, const std::vector<std::filesystem::path>& fontFiles, FrameTarget target)
-    : engine_(engine) {
+GlesRenderer::GlesRenderer(Engine& engine, const FontFiles& fonts, FrameTarget target) : engine_(engine) {
   const Clock::time_point start = Clock::now();
-  passes_ = std::make_unique<Passes>(fontFiles);
+  passes_ = std::make_unique<Passes>(fonts);
   if (target == FrameTarget::OwnPicture) picture_ = std::make_unique<RenderTarget>();
   spdlog::debug("Renderer ready (font read, shaders built) in {:.1f} ms", MillisecondsSince(start));
 }
 
 GlesRenderer::~GlesRenderer() = default;
 
-std::vector<std::filesystem::path> GlesRenderer::FontFiles(const std::filesystem::path& assetsFolder) {
-  return {assetsFolder / "fonts" / "DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+GlesRenderer::FontFiles GlesRenderer::GameFonts(const std::filesystem::path& assetsFolder) {
+  return {.text = {assetsFolder / "fonts" / "DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+          .display = {assetsFolder / "fonts" / "Comfortaa-Bold.ttf",
+                      "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"}};
 }
 
 void GlesRenderer::Draw(const FrameDescription& frame) {

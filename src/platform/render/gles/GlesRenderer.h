@@ -24,13 +24,18 @@ class GlesRenderer final : public Renderer {
 public:
   enum class FrameTarget { Window, OwnPicture };
 
-  // Texts are set in the first font file of the list that can be read.
-  GlesRenderer(Engine& engine, const std::vector<std::filesystem::path>& fontFiles,
-               FrameTarget target = FrameTarget::OwnPicture);
+  // Where the UI's two faces may be: each is read from the first file of its list that holds a font.
+  struct FontFiles {
+    std::vector<std::filesystem::path> text;
+    std::vector<std::filesystem::path> display;
+  };
+
+  GlesRenderer(Engine& engine, const FontFiles& fonts, FrameTarget target = FrameTarget::OwnPicture);
   ~GlesRenderer() override;
 
-  // The game's font: in the assets folder (where the build puts it), else where the system keeps it.
-  static std::vector<std::filesystem::path> FontFiles(const std::filesystem::path& assetsFolder);
+  // The game's faces: in the assets folder (where the build puts them), else where the system keeps
+  // them.
+  static FontFiles GameFonts(const std::filesystem::path& assetsFolder);
 
   void Draw(const FrameDescription& frame) override;
   bool Screenshot(const std::string& path) override;

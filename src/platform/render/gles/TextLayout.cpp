@@ -93,12 +93,49 @@ std::vector<std::u32string> TextLayout::Lines(const std::u32string& text, float 
   return lines;
 }
 
+float TextLayout::BlockHeight(std::size_t lines, float fontSize, const FontFace& face) {
+  return (face.Ascent() + face.Descent() + face.LineGap()) * fontSize * static_cast<float>(lines) -
+         face.LineGap() * fontSize;
+}
+
+FittedText TextLayout::Fit(const std::u32string& text, float fontSize, float minSize, glm::vec2 rectSize,
+                           const FontFace& face) {
+  if (minSize <= 0.0f) return {fontSize, Lines(text, fontSize, rectSize.x, face)};
+  for (float size = fontSize; size > minSize; size -= 1.0f) {
+    FittedText fitted{size, Lines(text, size, rectSize.x, face)};
+    bool fits = BlockHeight(fitted.lines.size(), size, face) <= rectSize.y;
+    for (const std::u32string& line : fitted.lines) fits = fits && Width(line, size, face) <= rectSize.x;
+    if (fits) return fitted;
+  }
+  FittedText fitted{minSize, Lines(text, minSize, rectSize.x, face)};
+  std::size_t shown = fitted.lines.size();
+  while (shown > 1 && BlockHeight(shown, minSize, face) > rectSize.y) --shown;
+  if (shown == fitted.lines.size()) return fitted;
+  fitted.lines.resize(shown);
+  // The cut is marked: words go from the end of the last line until the ellipsis fits after them.
+  std::u32string& last = fitted.lines.back();
+  while (!last.empty() && Width(last + U"\u2026", minSize, face) > rectSize.x) {
+    const std::size_t space = last.find_last_of(U' ');
+    last.erase(space == std::u32string::npos ? 0 : space);
+  }
+  while (!last.empty() && (last.back() == U' ' || last.back() == U',' || last.back() == U'.')) last.pop_back();
+  last += U"\u2026";
+  return fitted;
+}
+
 std::vector<GlyphQuad> TextLayout::Layout(std::string_view text, float fontSize, TextAnchor alignment, glm::vec2 rectMin,
                                           glm::vec2 rectMax, GlyphAtlas& atlas) {
+  if (text.empty() || fontSize <= 0.0f) return {};
+  return LayoutLines(Lines(Decode(text), fontSize, rectMax.x - rectMin.x, atlas.Face()), fontSize, alignment, rectMin,
+                     rectMax, atlas);
+}
+
+std::vector<GlyphQuad> TextLayout::LayoutLines(const std::vector<std::u32string>& lines, float fontSize,
+                                               TextAnchor alignment, glm::vec2 rectMin, glm::vec2 rectMax,
+                                               GlyphAtlas& atlas) {
   std::vector<GlyphQuad> quads;
-  if (text.empty() || fontSize <= 0.0f) return quads;
+  if (lines.empty() || fontSize <= 0.0f) return quads;
   const FontFace& face = atlas.Face();
-  const std::vector<std::u32string> lines = Lines(Decode(text), fontSize, rectMax.x - rectMin.x, face);
 
   const float ascent = face.Ascent() * fontSize;
   const float lineHeight = (face.Ascent() + face.Descent() + face.LineGap()) * fontSize;

@@ -20,7 +20,8 @@ class OffscreenDrawing {
 public:
   OffscreenDrawing(Engine& engine, glm::ivec2 size)
       : render_(engine.Facility<RenderSystem>()), window_(GlWindow::Open(engine, {.size = size, .offscreen = true})) {
-    if (window_) render_.UseRenderer(std::make_unique<GlesRenderer>(engine, GlesRenderer::FontFiles(ProgramAssetsFolder())));
+    if (window_)
+      render_.UseRenderer(std::make_unique<GlesRenderer>(engine, GlesRenderer::GameFonts(ProgramAssetsFolder())));
   }
   ~OffscreenDrawing() {
     // The renderer's GL objects go while their context is still there.

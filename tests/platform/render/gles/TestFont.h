@@ -1,5 +1,5 @@
 #pragma once
-// The game's font as the program finds it: in the assets folder the build puts beside it.
+// The game's faces as the program finds them: in the assets folder the build puts beside it.
 #include "platform/render/gles/FontFace.h"
 #include "platform/render/gles/GlesRenderer.h"
 
@@ -9,7 +9,15 @@
 inline std::filesystem::path ProgramAssetsFolder() { return std::filesystem::path(AR_PROGRAM).parent_path() / "assets"; }
 
 inline const FontFace& TestFont() {
-  static const std::unique_ptr<FontFace> font = FontFace::LoadFirst(GlesRenderer::FontFiles(ProgramAssetsFolder()));
-  if (!font) throw std::runtime_error("expected the game's font in the build's assets folder");
+  static const std::unique_ptr<FontFace> font =
+      FontFace::LoadFirst(GlesRenderer::GameFonts(ProgramAssetsFolder()).text);
+  if (!font) throw std::runtime_error("expected the game's text face in the build's assets folder");
+  return *font;
+}
+
+inline const FontFace& TestDisplayFont() {
+  static const std::unique_ptr<FontFace> font =
+      FontFace::LoadFirst(GlesRenderer::GameFonts(ProgramAssetsFolder()).display);
+  if (!font) throw std::runtime_error("expected the game's display face in the build's assets folder");
   return *font;
 }

@@ -104,4 +104,37 @@ TEST_F(TextLayoutTest, LinesStackDownwardsFromTheTop) {
   EXPECT_NEAR(two[one.size()].max.y, two[0].max.y - lineHeight, 1e-3f) << "expected the second one line lower";
 }
 
+// A text that may shrink is set at the largest size at which it fits its rect; one too long even at
+// its smallest size shows the lines that fit, the last ending in an ellipsis; a text that may not
+// shrink keeps its size and lines, however long.
+TEST(TextLayoutFitTest, ATextThatMayShrinkFitsItsRectOrEndsInAnEllipsis) {
+  const FontFace& face = TestFont();
+  const glm::vec2 box{300.0f, 100.0f};
+  const std::u32string shortText = TextLayout::Decode("Play");
+  EXPECT_EQ(TextLayout::Fit(shortText, 30.0f, 12.0f, box, face).size, 30.0f) << "a text that fits keeps its size";
+
+  std::u32string longText;
+  for (int i = 0; i < 6; ++i) longText += TextLayout::Decode("Race the animals over the hills. ");
+  const FittedText shrunk = TextLayout::Fit(longText, 30.0f, 12.0f, box, face);
+  EXPECT_LT(shrunk.size, 30.0f);
+  EXPECT_GE(shrunk.size, 12.0f);
+  EXPECT_LE(TextLayout::BlockHeight(shrunk.lines.size(), shrunk.size, face), box.y);
+  const auto larger = TextLayout::Lines(longText, shrunk.size + 1.0f, box.x, face);
+  EXPECT_GT(TextLayout::BlockHeight(larger.size(), shrunk.size + 1.0f, face), box.y)
+      << "one size larger would not have fitted";
+
+  std::u32string overlong;
+  for (int i = 0; i < 8; ++i) overlong += longText;
+  const FittedText cut = TextLayout::Fit(overlong, 30.0f, 12.0f, box, face);
+  EXPECT_EQ(cut.size, 12.0f);
+  EXPECT_LE(TextLayout::BlockHeight(cut.lines.size(), cut.size, face), box.y);
+  ASSERT_FALSE(cut.lines.empty());
+  EXPECT_EQ(cut.lines.back().back(), U'\u2026');
+  for (const std::u32string& line : cut.lines) EXPECT_LE(TextLayout::Width(line, cut.size, face), box.x);
+
+  const FittedText fixed = TextLayout::Fit(overlong, 30.0f, 0.0f, box, face);
+  EXPECT_EQ(fixed.size, 30.0f);
+  EXPECT_EQ(fixed.lines, TextLayout::Lines(overlong, 30.0f, box.x, face));
+}
+
 }  // namespace

@@ -17,7 +17,7 @@ protected:
   Image& ImageOf(SceneObject* object) { return *object->GetComponent<Image>(); }
 
   GlyphAtlas atlas{TestFont()};
-  UiBatch batch{&atlas};
+  UiBatch batch{&atlas, nullptr};
 };
 
 TEST_F(UiBatchTest, ImagesBecomeQuadsOverTheirRectAtTheirGroupsOpacity) {
@@ -85,9 +85,93 @@ TEST_F(UiBatchTest, SpritesAndTextsGetTheirOwnRuns) {
   EXPECT_EQ(built.Runs()[2].paint, UiPaint::Text);
   EXPECT_EQ(built.Runs()[2].count, 12u) << "expected a quad per glyph";
 
-  UiBatch withoutFont(nullptr);
+  UiBatch withoutFont(nullptr, nullptr);
   withoutFont.Build(ui.DrawOrder());
   EXPECT_EQ(withoutFont.Runs().size(), 2u) << "without a font the text is left out";
+}
+
+// The frame a downloaded picture lands in need not have its proportions: a 64 × 32 picture in a
+// 420 × 630 portrait frame is drawn 420 × 210 in its middle, not stretched.
+TEST_F(UiBatchTest, APictureThatKeepsItsProportionsIsFittedInTheMiddleOfItsRect) {
+  SceneObject* canvas = MakeCanvas("Canvas");
+  Image& frame = ImageOf(MakeBox("Frame", canvas, {0, 0}, {420, 630}));
+  frame.sprite = std::make_shared<Sprite>(Sprite{64, 32, std::vector<std::uint8_t>(64 * 32 * 4, 255)});
+  struct Case {
+    bool keep;
+    glm::vec2 min, max;
+  };
+  for (const Case& c : {Case{true, {430, 255}, {850, 465}}, Case{false, {430, 45}, {850, 675}}}) {
+    frame.preserveAspect = c.keep;
+    RunFrames(1);
+    const UiBatch& built = Build();
+    ASSERT_EQ(built.Vertices().size(), 6u);
+    glm::vec2 min(1e9f), max(-1e9f);
+    for (const UiVertex& vertex : built.Vertices()) {
+      min = glm::min(min, vertex.position);
+      max = glm::max(max, vertex.position);
+    }
+    EXPECT_EQ(min, c.min) << "keeps its proportions: " << c.keep;
+    EXPECT_EQ(max, c.max) << "keeps its proportions: " << c.keep;
+  }
+}
+
+// A rounded, two-tone shape carries its size and radius in pixels to every corner, its lighter colour
+// on the top corners; its shadow comes first, a blurred copy reaching past the rect and lower.
+TEST_F(UiBatchTest, ARoundedShapeWithAShadowDrawsTheShadowFirstAndCarriesItsShape) {
+  SceneObject* canvas = MakeCanvas("Canvas");
+  SceneObject* box = MakeBox("Button", canvas, {0, 0}, {200, 80});
+  box->SetLocalScale({2.0f, 2.0f, 1.0f});
+  Image& face = ImageOf(box);
+  face.color = {0.2f, 0.5f, 0.2f, 1.0f};
+  face.topColor = glm::vec3(0.5f, 0.9f, 0.3f);
+  face.cornerRadius = 100.0f;  // more than half the height: a pill
+  face.shadow = 6.0f;
+  RunFrames(1);
+
+  const UiBatch& built = Build();
+  ASSERT_EQ(built.Vertices().size(), 12u) << "expected the shadow's quad and the face's";
+  const UiVertex& shadowCorner = built.Vertices()[0];  // bottom-left
+  EXPECT_EQ(shadowCorner.color, glm::vec4(0.0f, 0.0f, 0.0f, 0.35f));
+  EXPECT_GT(shadowCorner.shape.w, 0.0f) << "a shadow's edge is soft";
+  EXPECT_LT(shadowCorner.position.y, 360.0f - 80.0f - 12.0f) << "it falls below the face";
+  for (std::size_t i = 6; i < 12; ++i) {
+    const UiVertex& corner = built.Vertices()[i];
+    EXPECT_EQ(corner.shape, glm::vec4(200.0f, 80.0f, 80.0f, 0.0f)) << "pixels: the scale counts, the radius is capped";
+    EXPECT_EQ(glm::vec3(corner.color),
+              corner.position.y > 360.0f ? glm::vec3(0.5f, 0.9f, 0.3f) : glm::vec3(0.2f, 0.5f, 0.2f));
+  }
+  face.pressed = true;
+  const UiBatch& pressed = Build();
+  EXPECT_LT(pressed.Vertices()[6].color.g, 0.5f) << "a held button is drawn darker";
+}
+
+// Text with an outline carries it to its glyphs; a shadow is a second, darker copy drawn first and lower;
+// the display face's texts get a run of their own, and stand in for each other when one face is missing.
+TEST_F(UiBatchTest, OutlinedAndShadowedTextAndTheTwoFaces) {
+  SceneObject* canvas = MakeCanvas("Canvas");
+  SceneObject* label = engine.CreateObject("Label", canvas);
+  label->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {300, 60});
+  Text* text = label->AddComponent<Text>();
+  text->text = "Go";
+  text->fontSize = 48;
+  text->outline = 3.0f;
+  text->shadow = 4.0f;
+  text->font = FontFamily::Display;
+  RunFrames(1);
+
+  GlyphAtlas display{TestFont()};
+  UiBatch both{&atlas, &display};
+  both.Build(ui.DrawOrder());
+  ASSERT_EQ(both.Runs().size(), 1u);
+  EXPECT_EQ(both.Runs()[0].font, FontFamily::Display);
+  ASSERT_EQ(both.Vertices().size(), 24u) << "two glyphs, each with its shadow";
+  EXPECT_LT(both.Vertices()[0].position.y, both.Vertices()[12].position.y) << "the shadow lies lower";
+  EXPECT_LT(both.Vertices()[0].color.a, 1.0f);
+  EXPECT_NEAR(both.Vertices()[12].outline, 3.0f * GlyphAtlas::kBakeEm / 48.0f * 0.5f / GlyphAtlas::kPadding, 1e-6f);
+
+  const UiBatch& textFaceOnly = Build();
+  ASSERT_EQ(textFaceOnly.Runs().size(), 1u) << "without the display face the text face sets it";
+  EXPECT_EQ(textFaceOnly.Runs()[0].font, FontFamily::Text);
 }
 
 }  // namespace
