@@ -34,7 +34,7 @@ constexpr float kColliderLift = 0.05f;
 
 // Room between the model and its grown collider: the dead clip's legs and head settle a little past
 // the rest pose the bounds are taken in.
-constexpr float kLyingMargin = 0.08f;
+constexpr float kLyingMargin = 0.1f;
 
 // The crashed animal's collider: the box around the whole model, following the model as it topples.
 void SetUpCrashTumble(CrashTumble& tumble, BoxCollider& collider, SceneObject& model) {
