@@ -21,8 +21,12 @@ void AnimalTag::OnLateFrame() {
   const Camera* camera = Camera::Main(GetEngine());
   auto* rect = GetComponent<RectTransform>();
   const Canvas* canvas = Object().Parent() ? Object().Parent()->GetComponent<Canvas>() : nullptr;
+  // Under an open result panel a tag would only float over the panel or the top bar.
+  const GameController* race = GameController::instance.Get();
+  const SceneObject* result = race ? race->resultPage.Get() : nullptr;
+  const bool resultOpen = result && result->ActiveInHierarchy();
   bool shown = false;
-  if (animal && animal->ActiveInHierarchy() && camera && rect && canvas) {
+  if (animal && animal->ActiveInHierarchy() && camera && rect && canvas && !resultOpen) {
     const glm::vec2 screen = UiSystem::Of(GetEngine()).ScreenSize();
     const CameraView view = camera->View();
     // Over the highest point as the animal stands, runs, jumps or lies now.

@@ -101,4 +101,15 @@ TEST_F(RaceLookTest, TheTagsStandOverTheirAnimals) {
   }
 }
 
+TEST_F(RaceLookTest, TheTagsHideUnderAnOpenResult) {
+  OpenRace(AnimalType::forestAnimals, 1, 1);
+  ASSERT_EQ(Run("autoplay on\nawait result 120\nframes 2\n"), 0) << failure;
+  for (const char* name : {"PlayerTag", "OpponentTag"}) {
+    SceneObject* object = engine.Find(name);
+    ASSERT_TRUE(object) << name;
+    EXPECT_FALSE(object->FindChild(std::string(name) + "Content")->ActiveInHierarchy())
+        << "expected " << name << " hidden while the result panel is open";
+  }
+}
+
 }  // namespace
