@@ -32,7 +32,7 @@ constexpr int kNoDocument = 3;
 constexpr int kDefaultSessions = 100;
 
 const char* Usage() {
-  return R"(usage: waterfall-sim FILE|URL [--ads SPEC] [--sessions N] [--seed S] [--races-per-session K]
+  return R"(usage: waterfall-sim FILE|URL [--ads NETWORKS] [--sessions N] [--seed S] [--races-per-session K]
                      [--win P] [--crash P] [--resume P] [--give-up P] [--settings FILE] [--json]
 
 Plays N sessions of the game (each a fresh launch: boot, menus, races, crashes, resumes) against the
@@ -46,7 +46,7 @@ that blocks it for the rest of the session, a network never requested); and for 
 asked for to resume after a crash, which network served them, how many ended in a toast and how many
 paid the resume.
 
-  --ads SPEC              how the networks behave, as the game's --ads option, over the settings
+  --ads NETWORKS              how the networks behave, as the game's --ads option, over the settings
                           file's "adNetworks": e.g. "A:fill=0.8,latency=1.5;B:fill=0.5;C:fill=0"
                           (keys fill, latency, watch, viewer = watch|skip|close|click, fail)
   --sessions N            sessions to play (default 100)

@@ -19,11 +19,11 @@ constexpr glm::vec2 kGiftSize{780.0f, 78.0f};
 const glm::vec4 kTick{0.15f, 0.65f, 0.25f, 1.0f};
 
 // A button of the popup: it passes its name to the handler.
-Button& GiftButton(Engine& engine, SceneObject& panel, UiParts::ButtonSpec spec, GiftHandler& gifts) {
-  spec.onClick = {UiParts::ClickSound(), [name = spec.name, ref = Ref<GiftHandler>(&gifts)] {
+Button& GiftButton(Engine& engine, SceneObject& panel, UiParts::ButtonOptions options, GiftHandler& gifts) {
+  options.onClick = {UiParts::ClickSound(), [name = options.name, ref = Ref<GiftHandler>(&gifts)] {
                     if (auto* handler = ref.Get()) handler->Gifts(name);
                   }};
-  return UiParts::MakeButton(engine, panel, std::move(spec));
+  return UiParts::MakeButton(engine, panel, std::move(options));
 }
 
 // A gift button whose caption the handler writes; returns the caption.

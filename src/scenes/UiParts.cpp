@@ -66,10 +66,10 @@ Text& UiParts::Write(SceneObject& object, const std::string& text, TextRole role
   return *label;
 }
 
-Text& UiParts::Label(Engine& engine, SceneObject& parent, const LabelSpec& spec) {
-  Text& text = Write(Rect(engine, parent, spec.name, {.anchor = spec.anchor, .size = spec.size, .offset = spec.offset}),
-                     spec.text, spec.role, spec.colour);
-  if (spec.overScene) UiStyle::OverScene(text);
+Text& UiParts::Label(Engine& engine, SceneObject& parent, const LabelOptions& options) {
+  Text& text = Write(Rect(engine, parent, options.name, {.anchor = options.anchor, .size = options.size, .offset = options.offset}),
+                     options.text, options.role, options.colour);
+  if (options.overScene) UiStyle::OverScene(text);
   return text;
 }
 
@@ -91,36 +91,36 @@ std::function<void()> UiParts::ClickSound() {
   };
 }
 
-Button& UiParts::MakeButton(Engine& engine, SceneObject& parent, ButtonSpec spec) {
+Button& UiParts::MakeButton(Engine& engine, SceneObject& parent, ButtonOptions options) {
   SceneObject& object =
-      Rect(engine, parent, spec.name, {.anchor = spec.anchor, .size = spec.size, .offset = spec.offset});
+      Rect(engine, parent, options.name, {.anchor = options.anchor, .size = options.size, .offset = options.offset});
   Image& face = Paint(object, UiStyle::kWhite, true);
-  UiStyle::Button(face, spec.tone, spec.size);
+  UiStyle::Button(face, options.tone, options.size);
   auto* button = object.AddComponent<Button>();
   button->targetGraphic = &face;
-  button->onClick = std::move(spec.onClick);
+  button->onClick = std::move(options.onClick);
   object.AddComponent<ButtonClickEffect>();
 
-  const bool withIcon = spec.icon != UiIcon::None;
-  const bool withLabel = !spec.label.empty() || !withIcon;
-  const float iconSide = UiStyle::IconSize(spec.size, withLabel);
+  const bool withIcon = options.icon != UiIcon::None;
+  const bool withLabel = !options.label.empty() || !withIcon;
+  const float iconSide = UiStyle::IconSize(options.size, withLabel);
   // The label takes what the icon leaves of the button, inside its padding, so the two never meet;
   // a long label is set smaller until it fits.
-  const float left = -spec.size.x / 2.0f + kButtonPadding + (withIcon ? iconSide + kIconGap : 0.0f);
-  const float right = spec.size.x / 2.0f - kButtonPadding;
+  const float left = -options.size.x / 2.0f + kButtonPadding + (withIcon ? iconSide + kIconGap : 0.0f);
+  const float right = options.size.x / 2.0f - kButtonPadding;
   // Short enough that a label would rather shrink than break into two lines.
-  SceneObject& labelObject = Rect(engine, object, spec.name + "Label",
-                                  {.size = {std::max(right - left, 1.0f), spec.size.y - 2.0f * kLabelInset},
+  SceneObject& labelObject = Rect(engine, object, options.name + "Label",
+                                  {.size = {std::max(right - left, 1.0f), options.size.y - 2.0f * kLabelInset},
                                    .offset = {(left + right) / 2.0f, 0.0f}});
-  Text& label = Write(labelObject, spec.label, TextRole::Heading);
-  label.fontSize = UiStyle::ButtonLabelSize(spec.size);
+  Text& label = Write(labelObject, options.label, TextRole::Heading);
+  label.fontSize = UiStyle::ButtonLabelSize(options.size);
   label.minFontSize = kSmallestLabel;
   label.outline = 1.5f;
   label.shadow = 2.0f;
   label.outlineColor = {0.0f, 0.0f, 0.0f, 0.45f};
   if (withIcon) {
-    const float x = withLabel ? -spec.size.x / 2.0f + kButtonPadding + iconSide / 2.0f : 0.0f;
-    Icon(engine, object, spec.name + "Icon", spec.icon, iconSide, {x, 0.0f});
+    const float x = withLabel ? -options.size.x / 2.0f + kButtonPadding + iconSide / 2.0f : 0.0f;
+    Icon(engine, object, options.name + "Icon", options.icon, iconSide, {x, 0.0f});
   }
   return *button;
 }

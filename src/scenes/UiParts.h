@@ -39,7 +39,7 @@ public:
     glm::vec2 offset{0.0f};
   };
 
-  struct LabelSpec {
+  struct LabelOptions {
     std::string name{};
     std::string text{};
     TextRole role = TextRole::Body;
@@ -51,7 +51,7 @@ public:
     bool overScene = false;
   };
 
-  struct ButtonSpec {
+  struct ButtonOptions {
     std::string name{};
     std::string label{};
     // Beside the label (left of it), or alone in the middle of a button without one.
@@ -85,7 +85,7 @@ public:
   static Text& Write(SceneObject& object, const std::string& text, TextRole role,
                      const glm::vec4& colour = UiStyle::kWhite);
   // A text in its own rect.
-  static Text& Label(Engine& engine, SceneObject& parent, const LabelSpec& spec);
+  static Text& Label(Engine& engine, SceneObject& parent, const LabelOptions& options);
   // A full-screen loading overlay (LoadingAnimation: a turning spinner over a cycling "Loading"),
   // hidden until shown. Every loading screen of the game looks the same.
   static SceneObject& LoadingOverlay(Engine& engine, SceneObject& parent, const std::string& name);
@@ -93,5 +93,5 @@ public:
   static std::function<void()> ClickSound();
   // A button in the house style: its label (its first child, "<name>Label"), and its icon
   // ("<name>Icon") after it; it shows itself pressed while held.
-  static Button& MakeButton(Engine& engine, SceneObject& parent, ButtonSpec spec);
+  static Button& MakeButton(Engine& engine, SceneObject& parent, ButtonOptions options);
 };
