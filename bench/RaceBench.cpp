@@ -10,7 +10,7 @@
 #include "race/GameController.h"
 #include "race/RaceAutopilot.h"
 #include "race/splineMove.h"
-#include "scenes/GameContent.h"
+#include "scenes/content/GameContent.h"
 #include "scenes/GameScenes.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // Any text as animals.json: either the three families, each as large as it must be, or errors.
 #include "core/FamilyCodes.h"
-#include "scenes/AnimalCatalog.h"
+#include "scenes/content/AnimalCatalog.h"
 
 #include <cstddef>
 #include <cstdint>

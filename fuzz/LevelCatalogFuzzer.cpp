@@ -1,6 +1,6 @@
 // Any text as levels.json: either a catalogue of 20 playable levels or at least one error, never both.
-#include "scenes/LevelCatalog.h"
-#include "scenes/LevelRecipeReader.h"
+#include "scenes/content/LevelCatalog.h"
+#include "scenes/content/LevelRecipeReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -17,8 +17,8 @@
 // Exit status: 0 when the bot won every race without a crash and no never-releasing press won;
 // 1 otherwise; 2 for bad arguments, bad game data or a worker that failed.
 #include "core/FamilyCodes.h"
-#include "scenes/AnimalCatalog.h"
-#include "scenes/GameContent.h"
+#include "scenes/content/AnimalCatalog.h"
+#include "scenes/content/GameContent.h"
 #include "scenes/balance/BalanceRace.h"
 
 #include "ForkedJobs.h"

@@ -8,7 +8,7 @@
 #include "platform/ads/AdsOption.h"
 #include "promo/AdsetupRows.h"
 #include "promo/RemoteConfigAddress.h"
-#include "scenes/GameContent.h"
+#include "scenes/content/GameContent.h"
 
 #include <nlohmann/json.hpp>
 #include <spdlog/fmt/fmt.h>

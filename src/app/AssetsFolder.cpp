@@ -1,6 +1,6 @@
 #include "app/AssetsFolder.h"
 
-#include "scenes/GameContent.h"
+#include "scenes/content/GameContent.h"
 
 #include <system_error>
 

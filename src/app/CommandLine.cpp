@@ -2,7 +2,7 @@
 
 #include "core/FamilyCodes.h"
 #include "promo/RemoteConfigAddress.h"
-#include "scenes/AnimalCatalog.h"
+#include "scenes/content/AnimalCatalog.h"
 
 #include <charconv>
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "core/FamilyCodes.h"
 #include "core/Selection.h"
 #include "core/StoredDefaults.h"
-#include "scenes/GameContent.h"
+#include "scenes/content/GameContent.h"
 
 std::optional<std::string> RefuseRaceChoice(const RaceChoice& choice, const GameContent* content) {
   if (!content) return "the race cannot start: the game data failed its checks (see the errors above)";

@@ -23,8 +23,8 @@
 #include "platform/store/StoreRetry.h"
 #include "platform/os/Device.h"
 #include "scenes/GameAutomation.h"
-#include "scenes/GameContent.h"
-#include "scenes/GameDataError.h"
+#include "scenes/content/GameContent.h"
+#include "scenes/builders/GameDataError.h"
 #include "scenes/GameScenes.h"
 
 #include <spdlog/spdlog.h>

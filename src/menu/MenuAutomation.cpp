@@ -9,7 +9,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
-#include "scenes/AnimalCatalog.h"
+#include "scenes/content/AnimalCatalog.h"
 
 #include <cmath>
 #include <string>

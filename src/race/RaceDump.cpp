@@ -18,7 +18,7 @@
 #include "race/RaceControl.h"
 #include "race/RaceTracker.h"
 #include "race/splineMove.h"
-#include "scenes/AnimalCatalog.h"
+#include "scenes/content/AnimalCatalog.h"
 
 #include <array>
 #include <cmath>

@@ -3,9 +3,9 @@
 #include "ads/AdScriptSettings.h"
 #include "platform/object/Engine.h"
 #include "promo/RemoteConfigAddress.h"
-#include "scenes/AdscriptScene.h"
-#include "scenes/InGameScene.h"
-#include "scenes/MenuScene.h"
+#include "scenes/builders/AdscriptScene.h"
+#include "scenes/builders/InGameScene.h"
+#include "scenes/builders/MenuScene.h"
 
 #include <spdlog/spdlog.h>
 

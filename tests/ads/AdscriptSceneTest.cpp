@@ -6,7 +6,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/Prefs.h"
-#include "scenes/AdscriptScene.h"
+#include "scenes/builders/AdscriptScene.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

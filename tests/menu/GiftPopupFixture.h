@@ -8,7 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/FreeGiftPopup.h"
+#include "scenes/builders/FreeGiftPopup.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 #include "platform/os/Device.h"
 #include "promo/PrivacyPolicy.h"
 #include "promo/ZorvoXMLReader.h"
-#include "scenes/AdscriptScene.h"
+#include "scenes/builders/AdscriptScene.h"
 
 #include <string>
 #include <vector>

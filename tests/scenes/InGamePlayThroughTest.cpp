@@ -13,7 +13,7 @@
 #include "race/CheckPointsHandler.h"
 #include "race/WaterRest.h"
 #include "scenes/LevelProbe.h"
-#include "scenes/TrackLayout.h"
+#include "scenes/models/TrackLayout.h"
 
 #include <algorithm>
 

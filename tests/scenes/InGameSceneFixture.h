@@ -17,7 +17,7 @@
 #include "race/GameController.h"
 #include "race/RaceAutomation.h"
 #include "race/splineMove.h"
-#include "scenes/GameContent.h"
+#include "scenes/content/GameContent.h"
 #include "scenes/GameScenes.h"
 
 #include <gtest/gtest.h>

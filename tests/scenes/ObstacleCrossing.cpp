@@ -4,7 +4,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/object/SceneObject.h"
-#include "scenes/LevelFactory.h"
+#include "scenes/models/LevelFactory.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,8 +10,8 @@
 //   - The opponent: an animal on the right lane that starts from its save point, runs at its slowest
 //     speed (18) and halts whenever the opponent's probe (a sphere of radius 2 swept 5 units ahead
 //     against the "Obstacle" layer) sees something, as the opponent does.
-#include "scenes/LevelRecipe.h"
-#include "scenes/TrackLayout.h"
+#include "scenes/content/LevelRecipe.h"
+#include "scenes/models/TrackLayout.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The animals.json the game ships with, loaded once for every test that builds from it.
-#include "scenes/AnimalCatalog.h"
+#include "scenes/content/AnimalCatalog.h"
 
 #include <filesystem>
 

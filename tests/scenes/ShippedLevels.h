@@ -1,6 +1,6 @@
 #pragma once
 // The levels.json the game ships with, loaded once for every test that builds from it.
-#include "scenes/LevelCatalog.h"
+#include "scenes/content/LevelCatalog.h"
 
 #include <filesystem>
 

@@ -18,7 +18,7 @@
 #include "race/RaceAutopilot.h"
 #include "race/RaceTracker.h"
 #include "race/splineMove.h"
-#include "scenes/GameContent.h"
+#include "scenes/content/GameContent.h"
 #include "scenes/GameScenes.h"
 
 #include <limits>
