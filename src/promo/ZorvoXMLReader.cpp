@@ -45,6 +45,18 @@ std::function<void(std::shared_ptr<const Sprite>)> IntoMediator(Ref<Image> AdScr
   };
 }
 
+// Counts a running picture download for as long as its sequence lives, however it ends.
+class DownloadSlot {
+public:
+  explicit DownloadSlot(int& running) : running_(running) { ++running_; }
+  ~DownloadSlot() { --running_; }
+  DownloadSlot(const DownloadSlot&) = delete;
+  DownloadSlot& operator=(const DownloadSlot&) = delete;
+
+private:
+  int& running_;
+};
+
 }  // namespace
 
 void ZorvoXMLReader::OnCreate() {
@@ -152,32 +164,39 @@ void ZorvoXMLReader::SetCompanyLogo() {
 }
 
 Sequence ZorvoXMLReader::downLoadMenuAdImg(std::string url) {
-  return DownloadPicture(std::move(url), "menu advertisement", IntoMediator(&AdScript::MenuAdImage));
+  return DownloadPicture(std::move(url), "menu advertisement", keptSides.advertisement,
+                         IntoMediator(&AdScript::MenuAdImage));
 }
 
 Sequence ZorvoXMLReader::downLoadExitAdImg(std::string url) {
-  return DownloadPicture(std::move(url), "exit advertisement", IntoMediator(&AdScript::ExitAdImage));
+  return DownloadPicture(std::move(url), "exit advertisement", keptSides.advertisement,
+                         IntoMediator(&AdScript::ExitAdImage));
 }
 
 Sequence ZorvoXMLReader::downLoad_MoreGames1_Img(std::string url) {
-  return DownloadPicture(std::move(url), "more-games picture 1", IntoMediator(&AdScript::MoreGamesImg1));
+  return DownloadPicture(std::move(url), "more-games picture 1", keptSides.advertisement,
+                         IntoMediator(&AdScript::MoreGamesImg1));
 }
 
 Sequence ZorvoXMLReader::downLoad_MoreGames2_Img(std::string url) {
-  return DownloadPicture(std::move(url), "more-games picture 2", IntoMediator(&AdScript::MoreGamesImg2));
+  return DownloadPicture(std::move(url), "more-games picture 2", keptSides.advertisement,
+                         IntoMediator(&AdScript::MoreGamesImg2));
 }
 
 Sequence ZorvoXMLReader::download_MoreGamesIcon_1(std::string url) {
-  return DownloadPicture(std::move(url), "more-games icon 1",
+  return DownloadPicture(std::move(url), "more-games icon 1", keptSides.icon,
                          [this](std::shared_ptr<const Sprite> picture) { moreGamesIcon1Sprite = std::move(picture); });
 }
 
 Sequence ZorvoXMLReader::download_MoreGamesIcon_2(std::string url) {
-  return DownloadPicture(std::move(url), "more-games icon 2",
+  return DownloadPicture(std::move(url), "more-games icon 2", keptSides.icon,
                          [this](std::shared_ptr<const Sprite> picture) { moreGamescon2Sprite = std::move(picture); });
 }
 
-Sequence ZorvoXMLReader::DownloadPicture(std::string url, std::string what, PictureDestination destination) {
+Sequence ZorvoXMLReader::DownloadPicture(std::string url, std::string what, int longestSide,
+                                         PictureDestination destination) {
+  co_await Until([this] { return pictureDownloadsRunning_ < kPictureDownloadsAtOnce; });
+  const DownloadSlot slot(pictureDownloadsRunning_);
   const HttpRequest request = HttpRequest::Get(std::move(url), pictureLimits);
   co_await request;
   if (!request.Succeeded()) {
@@ -185,19 +204,20 @@ Sequence ZorvoXMLReader::DownloadPicture(std::string url, std::string what, Pict
                  request.Error());
     co_return;
   }
-  DecodedPicture decoded = DecodePicture(request.Body());
+  // Refused from its header when it would take the pictures past their budget: it is never decoded.
+  DecodedPicture decoded =
+      DecodePicture(request.Body(), kMaxPictureSide, longestSide, kDecodedPictureBudget - decodedPictureBytes_);
+  if (decoded.overBudget) {
+    spdlog::warn("{} picture from '{}': {}, past what the pictures may keep together ({} of {} bytes taken); what "
+                 "is shown stays",
+                 what, request.Url(), decoded.error, decodedPictureBytes_, kDecodedPictureBudget);
+    co_return;
+  }
   if (!decoded.sprite) {
     spdlog::warn("{} picture from '{}': {}; what is shown stays", what, request.Url(), decoded.error);
     co_return;
   }
   const std::size_t bytes = decoded.sprite->rgba.size();
-  if (decodedPictureBytes_ + bytes > kDecodedPictureBudget) {
-    spdlog::warn("{} picture from '{}': {}x{} would take {} bytes decoded, past what the pictures may keep "
-                 "together ({} of {} taken); what is shown stays",
-                 what, request.Url(), decoded.sprite->width, decoded.sprite->height, bytes, decodedPictureBytes_,
-                 kDecodedPictureBudget);
-    co_return;
-  }
   decodedPictureBytes_ += bytes;
   spdlog::debug("{} picture arrived: {}x{}", what, decoded.sprite->width, decoded.sprite->height);
   if (destination) destination(std::move(decoded.sprite));

@@ -62,16 +62,31 @@ public:
   // refused (logged) and what is shown stays.
   static constexpr std::size_t kDecodedPictureBudget = 64 * 1024 * 1024;
 
+  // The longest side each picture is kept at, scaled down as it is decoded: about what its place
+  // shows. The advertisements' and more-games pictures' frames are at most 630 units long, so 1024 px
+  // stay sharp on screens that draw the 1280 x 720 canvas at up to 1.6 times its size; the icons are
+  // 112 units. Each picture is kept twice once drawn (its pixels and the graphics driver's texture).
+  struct KeptSides {
+    int advertisement = 1024;
+    int icon = 256;
+  };
+  KeptSides keptSides;
+
 private:
   using PictureDestination = std::function<void(std::shared_ptr<const Sprite>)>;
 
+  // Pictures download one at a time, each body let go once it is decoded: six large files would
+  // otherwise be held at once.
+  static constexpr int kPictureDownloadsAtOnce = 1;
+
   // What the pictures given out so far keep decoded.
   std::size_t decodedPictureBytes_ = 0;
+  int pictureDownloadsRunning_ = 0;
 
   // Saves the downloaded text, reads the saved file back and takes the values from it.
   void TakeDocument(const std::string& text);
   void StartPictureDownload(AdsetupPicture picture, const std::string& url);
   // Downloads and decodes one picture and gives it to `destination`; a download or a picture that
   // fails leaves the destination as it was.
-  Sequence DownloadPicture(std::string url, std::string what, PictureDestination destination);
+  Sequence DownloadPicture(std::string url, std::string what, int longestSide, PictureDestination destination);
 };

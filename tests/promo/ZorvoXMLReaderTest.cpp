@@ -136,26 +136,39 @@ TEST_F(ZorvoXMLReaderTest, ACompleteDocumentIsSavedReadAndItsPicturesFetched) {
   EXPECT_EQ(reader.moreGamescon2Sprite->width, 24);
 }
 
-// Six pictures at the side cap: each is kept at 2048 x 2048 (16 MB decoded), and the pictures together
-// keep at most 64 MB, so the last two to arrive are refused, each with a log line.
+// Six pictures at the side cap, each scaled down as it is decoded to the side its place keeps. At the
+// places' own sides all six fit; kept at 2048 x 2048 (16 MB decoded) only four fit the 64 MB budget,
+// and the last two to arrive are refused from their headers, each with a log line.
 TEST_F(ZorvoXMLReaderTest, LargePicturesAreScaledDownAndTogetherKeepNoMoreThanTheBudget) {
+  struct Case {
+    ZorvoXMLReader::KeptSides sides;
+    long refused;
+  };
   const std::string large = test_pictures::Png(4096, 4096);
-  for (const char* path : kPicturePaths) server.Serve(path, large);
-  ServeDocument(Document().Text());
-  LogCapture log;
-  ZorvoXMLReader& reader = StartReader(server.Url("/AdsetupXML.xml"));
-  RunUntilHandOverIsDue(reader);
-  RunUntilDownloadsEnd();
+  for (const Case c : {Case{{}, 0}, Case{{2048, 2048}, 2}}) {
+    for (const char* path : kPicturePaths) server.Serve(path, large);
+    ServeDocument(Document().Text());
+    LogCapture log;
+    ZorvoXMLReader& reader = StartReader(server.Url("/AdsetupXML.xml"), kAdsetupDocumentLimits,
+                                         [&](ZorvoXMLReader& r) { r.keptSides = c.sides; });
+    RunUntilHandOverIsDue(reader);
+    RunUntilDownloadsEnd();
 
-  const std::vector<std::string> warnings = log.Lines(spdlog::level::warn);
-  const auto refused = std::count_if(warnings.begin(), warnings.end(), [](const std::string& line) {
-    return line.find("past what the pictures may keep together") != std::string::npos;
-  });
-  EXPECT_EQ(refused, 2) << "expected four 16 MB pictures kept within 64 MB";
-  for (const auto& icon : {reader.moreGamesIcon1Sprite, reader.moreGamescon2Sprite})
-    if (icon) {
-      EXPECT_EQ(std::max(icon->width, icon->height), 2048) << "expected a kept picture scaled down";
+    const std::vector<std::string> warnings = log.Lines(spdlog::level::warn);
+    const auto refused = std::count_if(warnings.begin(), warnings.end(), [](const std::string& line) {
+      return line.find("past what the pictures may keep together") != std::string::npos;
+    });
+    EXPECT_EQ(refused, c.refused) << "kept at " << c.sides.advertisement << " and " << c.sides.icon;
+    for (const auto& icon : {reader.moreGamesIcon1Sprite, reader.moreGamescon2Sprite})
+      if (icon) {
+        EXPECT_EQ(icon->width, c.sides.icon) << "expected a kept icon scaled down";
+        EXPECT_EQ(icon->height, c.sides.icon) << "expected a kept icon scaled down";
+      }
+    if (c.refused == 0) {
+      EXPECT_TRUE(reader.moreGamesIcon1Sprite && reader.moreGamescon2Sprite);
     }
+    engine.Destroy(&reader.Object());
+  }
 }
 
 TEST_F(ZorvoXMLReaderTest, TheBootHandsOverFiveSecondsAfterTheDocumentWasDealtWith) {

@@ -62,6 +62,11 @@ std::size_t TakeBody(char* data, std::size_t size, std::size_t count, void* user
     running.bodyTooLarge = true;
     return 0;
   }
+  // Room for the whole body at once when its size was announced: growing by doubling would hold up to
+  // twice a large body.
+  if (transfer.body.empty() && running.announcedBytes > 0 &&
+      static_cast<std::size_t>(running.announcedBytes) <= transfer.limits.maxBodyBytes)
+    transfer.body.reserve(static_cast<std::size_t>(running.announcedBytes));
   transfer.body.append(data, bytes);
   return bytes;
 }
