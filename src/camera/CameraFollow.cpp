@@ -24,6 +24,8 @@ constexpr float kPivotRelaxRate = 5.0f;
 constexpr float kSinkToOverhead = 4.0f;
 constexpr float kOverheadRise = 8.0f;
 constexpr float kFallenShareBehind = 0.15f;
+// An animal whose up axis leans further than about 25 degrees from the vertical is off its feet.
+constexpr float kUprightCosine = 0.9f;
 
 // Moves `from` toward `to` by `share` of the way, the shorter way round.
 float LerpAngle(float from, float to, float share) {
@@ -69,12 +71,17 @@ void CameraFollow::FollowThirdPerson(float dt) {
   const SceneObject& car = *playerCar;
   SceneObject& rig = Object();
 
+  // A crashed animal tumbles and lies on its side: its heading and its sideways speed then say nothing
+  // about the way the race goes, and following them swings the view round. The rig keeps the heading
+  // it had and does not roll until the animal is back on its feet.
+  const bool upright = glm::dot(car.Rotation() * glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f)) >=
+                       kUprightCosine;
   const glm::vec3 velocity = car.InverseTransformDirection(playerRigid->Velocity());
   // Whole steps only: no roll at all below one unit per second of sideways speed.
-  const float side = std::trunc(std::clamp(-velocity.x, -1.0f, 1.0f));
+  const float side = upright ? std::trunc(std::clamp(-velocity.x, -1.0f, 1.0f)) : 0.0f;
   tiltAngle = damping::Lerp(0.0f, maximumTilt * side, std::abs(velocity.x) / kFullTiltSpeed);
 
-  const float wantedHeading = car.EulerAngles().y;
+  const float wantedHeading = upright ? car.EulerAngles().y : rig.EulerAngles().y;
   // An animal that drops below the track is looked down on: the rig closes in over it and rises,
   // so that the bank it fell from does not hide it.
   const float sink = std::max(0.0f, lowestHeight - (car.Position().y + TPSHeight));

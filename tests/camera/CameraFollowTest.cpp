@@ -74,6 +74,26 @@ TEST_F(CameraFollowTest, RollFollowsSidewaysSpeedInWholeStepsAndIsLimitedToTenDe
   }
 }
 
+// A crashed animal lies on its side and spins as it slides: the view keeps its heading and does not
+// roll, and follows again once the animal stands.
+TEST_F(CameraFollowTest, AnAnimalOffItsFeetLeavesTheHeadingAndTheRollAlone) {
+  SceneObject* animal = MakeAnimal({0, 0, 0}, 30);
+  follow->SetPlayerCar(animal);
+  RunFrames(10);
+  ASSERT_NEAR(Heading(), 30.0f, 0.5f);
+  for (const float spin : {30.0f, 120.0f, 210.0f, 300.0f}) {
+    animal->SetEulerAngles({0, spin, 85});
+    body->SetVelocity(animal->TransformDirection({40, 0, 5}));
+    RunFrames(5);
+    EXPECT_NEAR(Heading(), 30.0f, 0.5f) << "expected the heading kept with the animal lying at " << spin;
+    EXPECT_NEAR(Roll(), 0.0f, 1e-3f) << "expected no roll with the animal lying at " << spin;
+  }
+  animal->SetEulerAngles({0, 90, 0});
+  body->SetVelocity({0, 0, 0});
+  RunFrames(120);
+  EXPECT_NEAR(Heading(), 90.0f, 1.0f) << "expected the heading to follow the animal back on its feet";
+}
+
 TEST_F(CameraFollowTest, HeadingFollowsTheShorterWayRound) {
   const struct {
     float from;
