@@ -4,7 +4,6 @@
 #include "core/StoredDefaults.h"
 #include "platform/object/Engine.h"
 #include "platform/os/Random.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/Prefs.h"
 #include "race/GameController.h"
@@ -45,8 +44,6 @@ void OpenRace(Engine& engine) {
   // The outcome flags outlive a scene: a race decided before must not end this one at once.
   splineMove::playerWin = false;
   splineMove::aiWin = false;
-  // As a headless run of the program: frames are described for the renderer only for screenshots.
-  engine.Facility<RenderSystem>().SetDrawEveryFrame(false);
   RegisterGameScenes(engine, Content(), kAssets);
   engine.OpenFirstScene("InGame");
   RaceAutopilot::Of(engine).SetOn(true);

@@ -38,13 +38,15 @@ void RenderSystem::Remove(BlobShadow* shadow) { std::erase(shadows_, shadow); }
 void RenderSystem::Remove(LightGlow* glow) { std::erase(glows_, glow); }
 
 void RenderSystem::Render() {
-  if (drawEveryFrame_) Draw();
+  // A renderer that makes no pictures (headless) is not handed frames: describing one costs a
+  // race a fifth of its frame.
+  if (drawEveryFrame_ && renderer_->DrawsPictures()) Draw();
 }
 
 bool RenderSystem::Screenshot(const std::string& path) {
   // Drawn again: a window's picture is gone once it is shown, and between frames the scene stands as
   // the last frame left it, so the picture is that frame's. Before the first frame there is none.
-  if (drawn_ || !drawEveryFrame_) Draw();
+  if (renderer_->DrawsPictures() && (drawn_ || !drawEveryFrame_)) Draw();
   return renderer_->Screenshot(path);
 }
 

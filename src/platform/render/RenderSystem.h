@@ -2,8 +2,8 @@
 // The engine's render facility: at the frame's draw step it gathers what the scene shows (the main
 // camera, the first active directional light and spotlight, every active mesh renderer, the particles
 // in flight and the light glows, the blob shadows) into a frame description and hands it to the
-// renderer. Headless runs and tests keep the null renderer it starts with; the program may hand it the
-// GL ES renderer before the first frame.
+// renderer. Headless runs and tests keep the null renderer it starts with, which is handed no frames
+// (nothing is described); the program may hand it the GL ES renderer before the first frame.
 #include "platform/object/FrameSystem.h"
 #include "platform/render/FrameDescription.h"
 #include "platform/render/Renderer.h"

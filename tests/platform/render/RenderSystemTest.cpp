@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/NullRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 
@@ -22,8 +23,11 @@ private:
   int& draws_;
 };
 
+// The frames are handed to a renderer that makes pictures: the null one is handed none.
 class RenderSystemTest : public EngineFixture {
 protected:
+  RenderSystemTest() { engine.Facility<RenderSystem>().UseRenderer(std::make_unique<CountingRenderer>(draws)); }
+
   const FrameDescription& Frame() { return engine.Facility<RenderSystem>().LastFrame(); }
 
   MeshRenderer* MakeMesh(const std::string& name, PrimitiveMesh mesh, glm::vec4 color, SceneObject* parent = nullptr) {
@@ -39,6 +43,8 @@ protected:
     return std::any_of(meshes.begin(), meshes.end(),
                        [&](const MeshDraw& d) { return d.object == &renderer->Object(); });
   }
+
+  int draws = 0;
 };
 
 TEST_F(RenderSystemTest, FrameListsActiveRenderersAndOmitsInactiveOnes) {
@@ -117,21 +123,22 @@ TEST_F(RenderSystemTest, FrameCarriesTheMainCameraTheLightAndParticles) {
   EXPECT_EQ(Frame().ambient, FrameDescription{}.ambient) << "the ambient light goes with its light";
 }
 
-TEST_F(RenderSystemTest, EveryFrameReachesTheRendererAndTheNullOneTakesNoScreenshot) {
+TEST_F(RenderSystemTest, EveryFrameReachesTheRendererAndTheNullOneIsHandedNoneAndTakesNoScreenshot) {
   RenderSystem& render = engine.Facility<RenderSystem>();
-  EXPECT_FALSE(render.Screenshot("/tmp/never-written.png"));
-
-  int draws = 0;
-  render.UseRenderer(std::make_unique<CountingRenderer>(draws));
   RunFrames(3);
   EXPECT_EQ(draws, 3);
   EXPECT_TRUE(render.Screenshot("shot.png")) << "the screenshot is the renderer's";
+
+  render.UseRenderer(std::make_unique<NullRenderer>());
+  MakeMesh("Prop", PrimitiveMesh::Box, {1, 0, 0, 1});
+  RunFrames(2);
+  EXPECT_TRUE(Frame().meshes.empty()) << "expected no frame described for a renderer that draws nothing";
+  EXPECT_FALSE(render.Screenshot("/tmp/never-written.png"));
+  EXPECT_TRUE(Frame().meshes.empty()) << "nor for its screenshot";
 }
 
 TEST_F(RenderSystemTest, WithoutDrawingEveryFrameOnlyScreenshotsDrawTheSceneAsItStands) {
   RenderSystem& render = engine.Facility<RenderSystem>();
-  int draws = 0;
-  render.UseRenderer(std::make_unique<CountingRenderer>(draws));
   render.SetDrawEveryFrame(false);
   MeshRenderer* prop = MakeMesh("Prop", PrimitiveMesh::Box, {1, 0, 0, 1});
   RunFrames(3);
