@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <memory>
 
 namespace {
@@ -58,7 +59,7 @@ protected:
     object->SetActive(true);
   }
 
-  const std::vector<PlayedSound>& Played() {
+  const std::deque<PlayedSound>& Played() {
     return dynamic_cast<NullAudioDevice&>(engine.Facility<AudioSystem>().Device()).Played();
   }
 

@@ -4,10 +4,14 @@
 
 VoiceId NullAudioDevice::Start(const PlayRequest& request) {
   std::erase_if(voices_, [this](const auto& entry) { return !Sounding(entry.second); });
-  played_.push_back({request.clip->Name(), request.sourceName, time_.Now(), request.oneShot, request.loop,
-                     request.volume * masterVolume_});
+  const PlayedSound start{request.clip->Name(), request.sourceName, time_.Now(), request.oneShot, request.loop,
+                          request.volume * masterVolume_};
+  if (played_.size() == kRecordedStarts) played_.pop_front();
+  played_.push_back(start);
   const VoiceId id = nextVoice_++;
-  voices_.emplace(id, Voice{played_.size() - 1, time_.UnscaledNow(), request.clip->Length(), request.loop, request.volume});
+  // A loop sounds until stopped, whatever its length: its samples need not be made to tell.
+  const double length = request.loop ? 0.0 : request.clip->Length();
+  voices_.emplace(id, Voice{start, time_.UnscaledNow(), length, request.loop, request.volume});
   return id;
 }
 
@@ -22,7 +26,7 @@ std::vector<PlayedSound> NullAudioDevice::Playing() const {
   std::vector<PlayedSound> playing;
   for (const auto& [id, voice] : voices_)
     if (Sounding(voice)) {
-      playing.push_back(played_[voice.record]);
+      playing.push_back(voice.start);
       playing.back().volume = voice.sourceVolume * masterVolume_;
     }
   return playing;

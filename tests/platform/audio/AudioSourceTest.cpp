@@ -107,6 +107,23 @@ TEST_F(AudioSourceTest, NonLoopingClipEndsAfterItsLengthAndLoopingOneDoesNot) {
   EXPECT_EQ(Device().Playing()[0].clip, "background");
 }
 
+TEST_F(AudioSourceTest, TheRecordKeepsTheLatestStartsOnlyAndALoopOutlivesItsEntry) {
+  AudioSource* music = MakeSource("PlayArea", Clip("background", 0.5), true, true);
+  AudioSource* effects = MakeSource("SoundManager", nullptr, false, true);
+  const AudioClipPtr click = Clip("click", 0.01);
+  const std::size_t clicks = NullAudioDevice::kRecordedStarts + 40;
+  for (std::size_t i = 0; i < clicks; ++i) {
+    effects->PlayOneShot(click, i == clicks - 1 ? 0.5f : 1.0f);
+    RunFrames(1);
+  }
+  ASSERT_EQ(Device().Played().size(), NullAudioDevice::kRecordedStarts) << "expected the record bounded";
+  EXPECT_EQ(Device().Played().front().clip, "click") << "the loop's start has left the record";
+  EXPECT_FLOAT_EQ(Device().Played().back().volume, 0.5f) << "expected the latest start kept last";
+  ASSERT_EQ(Device().Playing().size(), 1u) << "the clicks have ended, the loop has not";
+  EXPECT_EQ(Device().Playing()[0].clip, "background");
+  EXPECT_TRUE(music->IsPlaying());
+}
+
 TEST_F(AudioSourceTest, ClipsEndInRealTimeWhileTheGameIsFrozen) {
   AudioSource* effects = MakeSource("SoundManager", nullptr, false, true);
   RunSeconds(1.0);
