@@ -64,6 +64,9 @@ void GameController::OnFirstFrame() {
   GivePaths();
   StartCountDown();
   myAnimalController = currentAnimal ? currentAnimal->GetComponent<AnimalController>() : nullptr;
+  // The two calls of the race are made during the countdown, before either animal first calls.
+  if (myAnimalController && myAnimalController->animalSoundClip) myAnimalController->animalSoundClip->MakeAhead();
+  if (const AudioClipPtr opponentCall = OpponentCallClip()) opponentCall->MakeAhead();
   CallLater(&GameController::PlayAnimalSound, 3.0);
 }
 

@@ -5,11 +5,20 @@
 
 #include <spdlog/spdlog.h>
 
+#include <initializer_list>
+
 namespace {
 constexpr double kSecondCrashAfterSeconds = 1.5;
 }  // namespace
 
-void SoundManager::OnCreate() { instance = this; }
+void SoundManager::OnCreate() {
+  instance = this;
+  // Made while the scene loads, in the order they first play: a clip made in the frame that plays it
+  // would hold that frame up.
+  for (const AudioClipPtr* clip : {&buttonClip, &rotatorClip, &crashClip, &crashClip2, &finishlineClip, &winClip,
+                                   &coinClip, &failClip})
+    if (*clip) (*clip)->MakeAhead();
+}
 
 void SoundManager::PlayOneShot(const AudioClipPtr& clip, const char* what) {
   if (!audioSrc) {

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/audio/ClipMaker.h"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -22,13 +24,21 @@ AudioClip::AudioClip(std::string name, Recipe recipe)
   deferred_->recipe = std::move(recipe);
 }
 
+void AudioClip::Deferred::Make() {
+  std::call_once(once, [this] {
+    AudioClip clip = recipe();
+    recipe = nullptr;
+    made = std::make_unique<const AudioClip>(clip.deferred_ ? AudioClip(clip.Made()) : std::move(clip));
+  });
+}
+
+void AudioClip::MakeAhead() const {
+  if (deferred_) ClipMaker::Shared().Post([deferred = deferred_] { deferred->Make(); });
+}
+
 const AudioClip& AudioClip::Made() const {
   if (!deferred_) return *this;
-  std::call_once(deferred_->once, [this] {
-    AudioClip made = deferred_->recipe();
-    deferred_->recipe = nullptr;
-    deferred_->made = std::make_unique<const AudioClip>(made.deferred_ ? AudioClip(made.Made()) : std::move(made));
-  });
+  deferred_->Make();
   return *deferred_->made;
 }
 

@@ -28,6 +28,11 @@ public:
   // what it made.
   AudioClip(std::string name, Recipe recipe);
 
+  // A clip made by a recipe is made now on the clip-making thread (ClipMaker), unless it has been made
+  // already: for clips a scene is about to play, so that their first play finds them ready. Its first
+  // play still makes it at once when the thread has not reached it yet.
+  void MakeAhead() const;
+
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   int Channels() const { return Made().channels_; }
@@ -52,6 +57,9 @@ public:
 
 private:
   struct Deferred {
+    // Once, on whichever thread comes first; a second caller waits for the first.
+    void Make();
+
     std::once_flag once;
     Recipe recipe;
     std::unique_ptr<const AudioClip> made;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -55,6 +58,26 @@ TEST(AudioClipTest, RecipeRunsOnceWhenFirstReadAndCopiesShareItsClip) {
   EXPECT_EQ(made, 1) << "expected the recipe run once, got " << made << " runs";
   EXPECT_EQ(clip.Name(), "moo_call") << "expected the name kept over the recipe's";
   EXPECT_EQ(clip.ToInt16().Name(), "moo_call");
+}
+
+TEST(AudioClipTest, MadeAheadTheRecipeRunsOnceOffTheMainThreadAndMadeClipsAreLeftAlone) {
+  std::atomic<int> made{0};
+  std::promise<std::thread::id> makerThread;
+  const AudioClip clip("crash", [&] {
+    ++made;
+    makerThread.set_value(std::this_thread::get_id());
+    return AudioClip("", 1, std::vector<float>(441, 0.25f));
+  });
+  std::future<std::thread::id> maker = makerThread.get_future();
+  clip.MakeAhead();
+  EXPECT_NE(maker.get(), std::this_thread::get_id()) << "expected the clip made on the clip-making thread";
+  EXPECT_DOUBLE_EQ(clip.Length(), 0.01) << "the first read waits for the clip in the making, or finds it made";
+  clip.MakeAhead();
+  const AudioClip plain("click", 1, std::vector<float>(10, 0.5f));
+  plain.MakeAhead();
+  EXPECT_EQ(plain.FrameCount(), 10u);
+  EXPECT_FLOAT_EQ(clip.Sample(440, 0), 0.25f);
+  EXPECT_EQ(made.load(), 1) << "expected the recipe run once, got " << made.load() << " runs";
 }
 
 TEST(AudioClipTest, MonoAnswersEveryChannel) {
