@@ -1,6 +1,8 @@
 // One physics step of a race-sized world: two path-driven animals running down the track, 40 swinging
 // obstacle parts, 60 trigger zones and the ground; through the engine's physics world and, for
-// comparison, the same world built on Bullet directly.
+// comparison, the same world built on Bullet directly. The "with probes" pair adds what a race frame
+// asks between steps: the obstacles moved on, and each animal's probe, a sphere swept ahead of it
+// against the obstacles' layer.
 #include "platform/object/Engine.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -24,6 +26,9 @@ constexpr int kParts = 40;
 constexpr int kZones = 60;
 const glm::vec3 kPartSize{3.0f, 0.6f, 0.6f};
 const glm::vec3 kZoneSize{8.0f, 4.0f, 1.0f};
+constexpr int kObstacleLayer = 11;
+constexpr float kProbeRadius = 0.5f;
+constexpr float kProbeReach = 6.0f;
 
 // Where everything is at a given step, shared by both worlds.
 struct RaceLayout {
@@ -40,6 +45,8 @@ struct RaceLayout {
     return pivot + PartRotation(part, step) * glm::vec3(0, -2.0f, 0);
   }
   static glm::vec3 Zone(int zone) { return {0.0f, 2.0f, 5.0f + 6.5f * static_cast<float>(zone)}; }
+  // Where an animal's probe starts: at its chest, looking down the track.
+  static glm::vec3 Probe(int which, int step) { return Animal(which, step) + glm::vec3(0, 0.8f, 0.8f); }
 };
 
 class EngineRace {
@@ -58,7 +65,7 @@ public:
     }
     for (int part = 0; part < kParts; ++part) {
       parts_.push_back(engine_.CreateObject("Arm"));
-      parts_.back()->layer = 11;
+      parts_.back()->layer = kObstacleLayer;
       parts_.back()->AddComponent<BoxCollider>()->size = kPartSize;
     }
     for (int zone = 0; zone < kZones; ++zone) {
@@ -73,14 +80,30 @@ public:
   void Step() {
     ++step_;
     for (int which = 0; which < 2; ++which) animals_[which]->SetPosition(RaceLayout::Animal(which, step_));
-    for (int part = 0; part < kParts; ++part) {
-      parts_[part]->SetPosition(RaceLayout::PartPosition(part, step_));
-      parts_[part]->SetRotation(RaceLayout::PartRotation(part, step_));
-    }
+    MoveParts(step_);
     world_.StepPhysics(kStep);
   }
 
+  // The obstacles half a step on, then both probes in one batch; the hits found.
+  std::size_t Probe() {
+    MoveParts(step_ + 1);
+    std::array<SphereCast, 2> casts;
+    for (int which = 0; which < 2; ++which)
+      casts[which] = {RaceLayout::Probe(which, step_), kProbeRadius, {0, 0, 1}, kProbeReach,
+                      LayerMask::Of(kObstacleLayer)};
+    std::size_t hits = 0;
+    for (const auto& found : world_.SphereCastBatch(casts)) hits += found.size();
+    return hits;
+  }
+
 private:
+  void MoveParts(int step) {
+    for (int part = 0; part < kParts; ++part) {
+      parts_[part]->SetPosition(RaceLayout::PartPosition(part, step));
+      parts_[part]->SetRotation(RaceLayout::PartRotation(part, step));
+    }
+  }
+
   Engine engine_;
   PhysicsWorld& world_;
   std::array<SceneObject*, 2> animals_{};
@@ -94,6 +117,16 @@ void BM_PhysicsStepRaceWorld(benchmark::State& state) {
   for (auto _ : state) race.Step();
 }
 BENCHMARK(BM_PhysicsStepRaceWorld);
+
+void BM_PhysicsStepWithProbesRaceWorld(benchmark::State& state) {
+  EngineRace race;
+  for (int warm = 0; warm < 10; ++warm) race.Step();
+  for (auto _ : state) {
+    race.Step();
+    benchmark::DoNotOptimize(race.Probe());
+  }
+}
+BENCHMARK(BM_PhysicsStepWithProbesRaceWorld);
 
 }  // namespace
 
@@ -123,6 +156,7 @@ public:
     }
     for (int part = 0; part < kParts; ++part) {
       btRigidBody* arm = Add(std::make_unique<btBoxShape>(Half(kPartSize)), Pose(RaceLayout::PartPosition(part, 0)), 0);
+      arm->setUserIndex(kObstacleLayer);
       arm->setCollisionFlags((arm->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                              btCollisionObject::CF_KINEMATIC_OBJECT);
       arm->setActivationState(DISABLE_DEACTIVATION);
@@ -145,8 +179,7 @@ public:
       animals_[which]->setLinearVelocity(btVector3(0, 0, 0));
       animals_[which]->setAngularVelocity(btVector3(0, 0, 0));
     }
-    for (int part = 0; part < kParts; ++part)
-      parts_[part]->setWorldTransform(Pose(RaceLayout::PartPosition(part, step_), RaceLayout::PartRotation(part, step_)));
+    MoveParts(step_);
     world_.stepSimulation(kStep, 0, kStep);
     int touching = 0;
     for (int m = 0; m < dispatcher_.getNumManifolds(); ++m) {
@@ -156,7 +189,54 @@ public:
     return touching;
   }
 
+  // What the engine's probes do, done directly: the moved obstacles re-bounded, then for each probe the
+  // overlaps where it starts and the hits along its sweep.
+  std::size_t Probe() {
+    MoveParts(step_ + 1);
+    for (btRigidBody* part : parts_) world_.updateSingleAabb(part);
+    btSphereShape sphere(kProbeRadius);
+    std::size_t hits = 0;
+    for (int which = 0; which < 2; ++which) {
+      const glm::vec3 origin = RaceLayout::Probe(which, step_);
+      btCollisionObject probe;
+      probe.setCollisionShape(&sphere);
+      probe.setWorldTransform(Pose(origin));
+      ObstacleOverlaps overlaps;
+      world_.contactTest(&probe, overlaps);
+      ObstacleHits sweep;
+      world_.convexSweepTest(&sphere, Pose(origin), Pose(origin + glm::vec3(0, 0, kProbeReach)), sweep);
+      hits += overlaps.hits + sweep.hits;
+    }
+    return hits;
+  }
+
 private:
+  static bool IsObstacle(const btBroadphaseProxy* proxy) {
+    return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() == kObstacleLayer;
+  }
+  struct ObstacleOverlaps : btCollisionWorld::ContactResultCallback {
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return IsObstacle(proxy); }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+      hits += point.getDistance() <= 0;
+      return 0;
+    }
+    std::size_t hits = 0;
+  };
+  struct ObstacleHits : btCollisionWorld::ConvexResultCallback {
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return IsObstacle(proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override {
+      ++hits;
+      return m_closestHitFraction;
+    }
+    std::size_t hits = 0;
+  };
+
+  void MoveParts(int step) {
+    for (int part = 0; part < kParts; ++part)
+      parts_[part]->setWorldTransform(Pose(RaceLayout::PartPosition(part, step), RaceLayout::PartRotation(part, step)));
+  }
+
   btRigidBody* Add(std::unique_ptr<btCollisionShape> shape, const btTransform& pose, float mass) {
     btVector3 inertia(0, 0, 0);
     if (mass > 0) shape->calculateLocalInertia(mass, inertia);
@@ -186,6 +266,16 @@ void BM_RawBulletStepRaceWorld(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(race.Step());
 }
 BENCHMARK(BM_RawBulletStepRaceWorld);
+
+void BM_RawBulletStepWithProbesRaceWorld(benchmark::State& state) {
+  BulletRace race;
+  for (int warm = 0; warm < 10; ++warm) race.Step();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(race.Step());
+    benchmark::DoNotOptimize(race.Probe());
+  }
+}
+BENCHMARK(BM_RawBulletStepWithProbesRaceWorld);
 
 }  // namespace
 #endif

@@ -128,8 +128,9 @@ void BodyRecord::Sync(const glm::vec3& gravity, Bounds bounds) {
   body.setAngularVelocity(body.getAngularVelocity() * angularFactor);
   for (const RigidBody::Explosion& explosion : motion.explosions) Explode(explosion);
   motion.explosions.clear();
-  // Bullet refreshes bounds at the start of a step; a query between steps needs them now.
-  if (bounds == Bounds::Now) world_.updateSingleAabb(&body);
+  // Bullet refreshes a moving body's bounds at the start of a step, a query between steps needs them
+  // now, and a kinematic body's are left to the scene at every sync (SharedBoundsWorld).
+  if (bounds == Bounds::Now || kinematic_) world_.updateSingleAabb(&body);
 
   synced_ = true;
   syncedBounds_ = bounds == Bounds::Now;

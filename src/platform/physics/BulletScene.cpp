@@ -89,7 +89,7 @@ void BulletScene::Sync(Bounds bounds, LayerMask layers) {
   for (const auto& collider : colliders_) {
     const SceneObject& object = collider->Component().Object();
     if (layers.Contains(object.layer) && !collider->Unchanged(bodiesVersion_))
-      collider->Sync(OwnerOf(object), bodiesVersion_, bounds);
+      collider->Sync(OwnerOf(object), bodiesVersion_);
   }
   for (const auto& body : bodies_)
     if (body->MayHold(layers)) body->Sync(gravity, bounds);

@@ -6,12 +6,12 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsBegin.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SharedBoundsWorld.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
-#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include <glm/glm.hpp>
 
@@ -52,8 +52,10 @@ private:
   // Bullet's pools of contact records, sized for a race's world rather than Bullet's thousands (each
   // world would fill megabytes it never uses); past them Bullet takes memory from the heap.
   static btDefaultCollisionConstructionInfo PoolSizes();
-  // Brings Bullet up to date with the scene: who moves with whom, shapes, settings, poses. A step
-  // refreshes the bounds of everything that moves itself; a query needs them at once (`Bounds::Now`).
+  // Brings Bullet up to date with the scene: who moves with whom, shapes, settings, poses. A collider
+  // moved by its transform is re-bounded as its move is taken in, once for the step and the queries
+  // (SharedBoundsWorld); a step refreshes the bounds of the bodies physics moves, and a query needs
+  // theirs at once (`Bounds::Now`).
   // A query brings in only the colliders and rigid bodies on the layers it looks for: what the others
   // are now cannot change what it meets (a body's hits are told apart collider by collider), and the
   // next step brings them in.
@@ -66,7 +68,7 @@ private:
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+  SharedBoundsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
 
   // Kept in the order they came, so that Bullet sees the same world the same way every run.
   std::vector<std::unique_ptr<BodyRecord>> bodies_;

@@ -40,7 +40,7 @@ bool ColliderRecord::Unchanged(std::uint64_t bodiesVersion) const {
          collider_.centre == seenCentre_ && collider_.isTrigger == trigger_ && collider_.HasShape(shape_, seenScale_);
 }
 
-void ColliderRecord::Sync(BodyRecord* owner, std::uint64_t bodiesVersion, Bounds bounds) {
+void ColliderRecord::Sync(BodyRecord* owner, std::uint64_t bodiesVersion) {
   const SceneObject& object = collider_.Object();
   synced_ = true;
   seenWorldVersion_ = object.WorldVersion();
@@ -77,7 +77,7 @@ void ColliderRecord::Sync(BodyRecord* owner, std::uint64_t bodiesVersion, Bounds
     pose_ = pose;
     Rebuild();
   } else if (pose != pose_) {
-    Move(pose, bounds);
+    Move(pose);
   }
 }
 
@@ -100,7 +100,7 @@ void ColliderRecord::Rebuild() {
   world_.addRigidBody(object_.get());
 }
 
-void ColliderRecord::Move(const Placement& pose, Bounds bounds) {
+void ColliderRecord::Move(const Placement& pose) {
   if (!moving_) {
     moving_ = true;
     // Bullet keeps static and moving bodies apart; it learns of the change only when re-added.
@@ -111,7 +111,8 @@ void ColliderRecord::Move(const Placement& pose, Bounds bounds) {
   pose_ = pose;
   // The interpolation pose stays where it was: Bullet measures this step's velocity from the move.
   object_->setWorldTransform(ToBullet(pose.position, pose.rotation));
-  if (bounds == Bounds::Now) world_.updateSingleAabb(object_.get());
+  // Bullet's step leaves kinematic objects' bounds alone (SharedBoundsWorld).
+  world_.updateSingleAabb(object_.get());
 }
 
 void ColliderRecord::DropObject() {

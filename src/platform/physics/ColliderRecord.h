@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <memory>
 
-// When a moved Bullet object's bounds are worked out: by Bullet at the start of the step about to be
-// taken (every object that moves itself is active, and Bullet refreshes those), or at once for a query.
+// When a rigid body's bounds are worked out: by Bullet at the start of the step about to be taken,
+// or at once for a query. A collider of its own is re-bounded whenever it moves (SharedBoundsWorld).
 enum class Bounds { AtStep, Now };
 
 class BodyRecord;
@@ -50,13 +50,13 @@ public:
   // pose and scale, the collider's settings, and (by `bodiesVersion`) the world's rigid bodies.
   bool Unchanged(std::uint64_t bodiesVersion) const;
   // Brings the record up to date with the scene; `owner` is the rigid body it now moves with, if any.
-  void Sync(BodyRecord* owner, std::uint64_t bodiesVersion, Bounds bounds);
+  void Sync(BodyRecord* owner, std::uint64_t bodiesVersion);
   // Its rigid body has left the world.
   void LoseOwner();
 
 private:
   void Rebuild();
-  void Move(const Placement& pose, Bounds bounds);
+  void Move(const Placement& pose);
   void DropObject();
 
   Collider& collider_;
