@@ -1,5 +1,6 @@
-// The race as the game runs it: level 1 of the forest built from the shipped data, the timing bot
-// playing, both animals running and every obstacle moving.
+// The race as the game runs it: a level of the forest built from the shipped data (1 when not
+// given; the spread and the full race take the level as their argument), the timing bot playing,
+// both animals running and every obstacle moving.
 #include "core/Selection.h"
 #include "core/StoredDefaults.h"
 #include "platform/object/Engine.h"
@@ -33,14 +34,14 @@ std::shared_ptr<const GameContent> Content() {
   return content;
 }
 
-// Opens level 1 of the forest with the bot on; the race is decided when a result is set.
-void OpenRace(Engine& engine) {
+// Opens a level of the forest with the bot on; the race is decided when a result is set.
+void OpenRace(Engine& engine, int level = 1) {
   Prefs::Install(std::make_unique<MemoryKeyValueStore>());
   SetStoredDefaults();
   Random::Seed(7);
   Selection::animalTypeIndex = 1;
   Selection::animalIndex = 0;
-  Selection::levelNumber = 1;
+  Selection::levelNumber = level;
   // The outcome flags outlive a scene: a race decided before must not end this one at once.
   splineMove::playerWin = false;
   splineMove::aiWin = false;
@@ -80,7 +81,7 @@ void BM_RaceFrameSpread(benchmark::State& state) {
   std::vector<double> frames;
   for (auto _ : state) {
     Engine engine;
-    OpenRace(engine);
+    OpenRace(engine, static_cast<int>(state.range(0)));
     for (int frame = 0; frame < 5 * 60; ++frame) engine.RunFrame(kHeadlessFrameTicks);
     while (!Decided() && engine.Time().Now() < 180.0) {
       const double before = ThreadMicroseconds();
@@ -91,8 +92,9 @@ void BM_RaceFrameSpread(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames.size());
   state.counters["medianUs"] = Percentile(frames, 0.5);
   state.counters["p99Us"] = Percentile(frames, 0.99);
+  state.counters["maxUs"] = frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end());
 }
-BENCHMARK(BM_RaceFrameSpread)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RaceFrameSpread)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(10)->Arg(20);
 
 double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -107,7 +109,7 @@ void BM_FullRace(benchmark::State& state) {
   for (auto _ : state) {
     const double start = WallSeconds();
     Engine engine;
-    OpenRace(engine);
+    OpenRace(engine, static_cast<int>(state.range(0)));
     const double built = WallSeconds();
     while (!Decided() && engine.Time().Now() < 180.0) engine.RunFrame(kHeadlessFrameTicks);
     const double decided = WallSeconds();
@@ -121,6 +123,6 @@ void BM_FullRace(benchmark::State& state) {
   state.counters["buildSeconds"] = average(building);
   state.counters["framesSeconds"] = average(racing);
 }
-BENCHMARK(BM_FullRace)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_FullRace)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime()->Arg(1)->Arg(10)->Arg(20);
 
 }  // namespace
