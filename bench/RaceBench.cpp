@@ -1,56 +1,19 @@
 // The race as the game runs it: a level of the forest built from the shipped data (1 when not
 // given; the spread and the full race take the level as their argument), the timing bot playing,
 // both animals running and every obstacle moving.
-#include "core/Selection.h"
-#include "core/StoredDefaults.h"
+#include "RaceSetup.h"
+
 #include "platform/object/Engine.h"
-#include "platform/os/Random.h"
-#include "platform/store/MemoryKeyValueStore.h"
-#include "platform/store/Prefs.h"
-#include "race/GameController.h"
-#include "race/RaceAutopilot.h"
-#include "race/splineMove.h"
-#include "scenes/content/GameContent.h"
-#include "scenes/GameScenes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(AR_SOURCE_DIR) / "assets";
-
-std::shared_ptr<const GameContent> Content() {
-  static const std::shared_ptr<const GameContent> content = [] {
-    GameContent::LoadResult loaded = GameContent::Load(kAssets);
-    return loaded.content ? std::make_shared<const GameContent>(std::move(*loaded.content)) : nullptr;
-  }();
-  return content;
-}
-
-// Opens a level of the forest with the bot on; the race is decided when a result is set.
-void OpenRace(Engine& engine, int level = 1) {
-  Prefs::Install(std::make_unique<MemoryKeyValueStore>());
-  SetStoredDefaults();
-  Random::Seed(7);
-  Selection::animalTypeIndex = 1;
-  Selection::animalIndex = 0;
-  Selection::levelNumber = level;
-  // The outcome flags outlive a scene: a race decided before must not end this one at once.
-  splineMove::playerWin = false;
-  splineMove::aiWin = false;
-  RegisterGameScenes(engine, Content(), kAssets);
-  engine.OpenFirstScene("InGame");
-  RaceAutopilot::Of(engine).SetOn(true);
-}
-
-bool Decided() { return splineMove::playerWin || splineMove::aiWin; }
+using namespace race_setup;
 
 // One frame in the middle of the race: past the countdown, both animals running, obstacles moving.
 void BM_RaceFrame(benchmark::State& state) {
@@ -60,20 +23,6 @@ void BM_RaceFrame(benchmark::State& state) {
   for (auto _ : state) engine.RunFrame(kHeadlessFrameTicks);
 }
 BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond);
-
-// Thread CPU time, in microseconds: what a frame costs on its core, whatever else the machine runs.
-double ThreadMicroseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
-
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0.0;
-  const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rank), values.end());
-  return values[rank];
-}
 
 // Every frame of a race from the end of the countdown to the result, each timed on its own: the
 // median and the 99th percentile of a race frame (logic and physics, nothing drawn).
