@@ -65,7 +65,8 @@ void BM_TwoHundredRaces(benchmark::State& state) {
     Report(state, settledMb, ResidentMegabytes(), first, last);
   }
 }
-BENCHMARK(BM_TwoHundredRaces)->Unit(benchmark::kSecond)->Iterations(1);
+// Long enough to be its own repetition.
+BENCHMARK(BM_TwoHundredRaces)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1);
 
 void BM_AnHourOfMenus(benchmark::State& state) {
   for (auto _ : state) {
@@ -86,6 +87,6 @@ void BM_AnHourOfMenus(benchmark::State& state) {
     Report(state, settledMb, ResidentMegabytes(), first, last);
   }
 }
-BENCHMARK(BM_AnHourOfMenus)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AnHourOfMenus)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1);
 
 }  // namespace
