@@ -52,6 +52,8 @@ class PixelPainter {
   void VerticalGradient(glm::vec4 top, glm::vec4 bottom);
 
   std::shared_ptr<const Sprite> Take();
+  // The picture's pixels as a sprite holds them.
+  std::vector<std::uint8_t> TakePixels() const;
 
  private:
   void Blend(int x, int y, glm::vec4 colour);

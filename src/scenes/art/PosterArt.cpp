@@ -3,6 +3,8 @@
 #include "platform/image/PixelPainter.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 constexpr glm::vec4 kOutline{0.12f, 0.1f, 0.16f, 1.0f};
@@ -162,25 +164,37 @@ void DrawHero(PixelPainter& painter, const PosterGame& game, glm::vec2 o, float 
     }
   }
 }
+
+// A picture of `width` × `height` pixels painted by `draw` when it is first shown.
+std::shared_ptr<const Sprite> PaintedWhenShown(int width, int height, std::function<void(PixelPainter&)> draw) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->width = width;
+  sprite->height = height;
+  sprite->paint = [width, height, draw = std::move(draw)] {
+    PixelPainter painter(width, height);
+    draw(painter);
+    return painter.TakePixels();
+  };
+  return sprite;
+}
+
 }  // namespace
 
 std::shared_ptr<const Sprite> PosterArt::Background(const PosterGame& game, int width, int height) {
-  PixelPainter painter(width, height);
-  Scene(painter, game);
-  return painter.Take();
+  return PaintedWhenShown(width, height, [game](PixelPainter& painter) { Scene(painter, game); });
 }
 
 std::shared_ptr<const Sprite> PosterArt::Poster(const PosterGame& game, int width, int height) {
-  PixelPainter painter(width, height);
-  Scene(painter, game);
-  const float w = static_cast<float>(width), h = static_cast<float>(height);
-  const float size = std::min(w * 0.8f, h * 0.5f);
-  DrawHero(painter, game, {(w - size) / 2.0f, h * 0.88f - size}, size);
-  return painter.Take();
+  return PaintedWhenShown(width, height, [game](PixelPainter& painter) {
+    Scene(painter, game);
+    const float w = static_cast<float>(painter.Width()), h = static_cast<float>(painter.Height());
+    const float size = std::min(w * 0.8f, h * 0.5f);
+    DrawHero(painter, game, {(w - size) / 2.0f, h * 0.88f - size}, size);
+  });
 }
 
 std::shared_ptr<const Sprite> PosterArt::Hero(const PosterGame& game, int size) {
-  PixelPainter painter(size, size);
-  DrawHero(painter, game, {0.0f, 0.0f}, static_cast<float>(size));
-  return painter.Take();
+  return PaintedWhenShown(size, size, [game](PixelPainter& painter) {
+    DrawHero(painter, game, {0.0f, 0.0f}, static_cast<float>(painter.Width()));
+  });
 }
