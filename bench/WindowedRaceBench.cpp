@@ -15,7 +15,7 @@
 #include "platform/window/GlWindow.h"
 #include "race/RaceAutopilot.h"
 #include "race/splineMove.h"
-#include "scenes/GameContent.h"
+#include "scenes/content/GameContent.h"
 #include "scenes/GameScenes.h"
 
 #include <GLES3/gl3.h>
