@@ -105,6 +105,19 @@ std::shared_ptr<const Sprite> PixelPainter::Take() {
   return sprite;
 }
 
+std::shared_ptr<const Sprite> PixelPainter::PaintedWhenShown(int width, int height,
+                                                            std::function<void(PixelPainter&)> draw) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->width = width;
+  sprite->height = height;
+  sprite->paint = [width, height, draw = std::move(draw)] {
+    PixelPainter painter(width, height);
+    draw(painter);
+    return painter.TakePixels();
+  };
+  return sprite;
+}
+
 std::vector<std::uint8_t> PixelPainter::TakePixels() const {
   std::vector<std::uint8_t> rgba;
   rgba.reserve(pixels_.size() * 4);

@@ -3,8 +3,6 @@
 #include "platform/image/PixelPainter.h"
 
 #include <cmath>
-#include <functional>
-#include <utility>
 
 namespace {
 constexpr glm::vec4 kOutline{0.12f, 0.1f, 0.16f, 1.0f};
@@ -165,27 +163,14 @@ void DrawHero(PixelPainter& painter, const PosterGame& game, glm::vec2 o, float 
   }
 }
 
-// A picture of `width` × `height` pixels painted by `draw` when it is first shown.
-std::shared_ptr<const Sprite> PaintedWhenShown(int width, int height, std::function<void(PixelPainter&)> draw) {
-  auto sprite = std::make_shared<Sprite>();
-  sprite->width = width;
-  sprite->height = height;
-  sprite->paint = [width, height, draw = std::move(draw)] {
-    PixelPainter painter(width, height);
-    draw(painter);
-    return painter.TakePixels();
-  };
-  return sprite;
-}
-
 }  // namespace
 
 std::shared_ptr<const Sprite> PosterArt::Background(const PosterGame& game, int width, int height) {
-  return PaintedWhenShown(width, height, [game](PixelPainter& painter) { Scene(painter, game); });
+  return PixelPainter::PaintedWhenShown(width, height, [game](PixelPainter& painter) { Scene(painter, game); });
 }
 
 std::shared_ptr<const Sprite> PosterArt::Poster(const PosterGame& game, int width, int height) {
-  return PaintedWhenShown(width, height, [game](PixelPainter& painter) {
+  return PixelPainter::PaintedWhenShown(width, height, [game](PixelPainter& painter) {
     Scene(painter, game);
     const float w = static_cast<float>(painter.Width()), h = static_cast<float>(painter.Height());
     const float size = std::min(w * 0.8f, h * 0.5f);
@@ -194,7 +179,7 @@ std::shared_ptr<const Sprite> PosterArt::Poster(const PosterGame& game, int widt
 }
 
 std::shared_ptr<const Sprite> PosterArt::Hero(const PosterGame& game, int size) {
-  return PaintedWhenShown(size, size, [game](PixelPainter& painter) {
+  return PixelPainter::PaintedWhenShown(size, size, [game](PixelPainter& painter) {
     DrawHero(painter, game, {0.0f, 0.0f}, static_cast<float>(painter.Width()));
   });
 }
