@@ -1,6 +1,7 @@
 #include "app/Backends.h"
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/object/Engine.h"
 #include "platform/render/NullRenderer.h"
@@ -29,8 +30,17 @@ Backends::Backends(Engine& engine, RunMode mode, const std::filesystem::path& as
   // Offscreen, only screenshots are looked at: software rendering of every frame would make a
   // scripted run many times slower.
   render.SetDrawEveryFrame(mode == RunMode::Window);
-  if (mode == RunMode::Window)
-    if (auto device = SdlAudioDevice::Open()) engine.Facility<AudioSystem>().UseDevice(std::move(device));
+  if (mode == RunMode::Window) {
+    auto device = std::make_unique<SdlAudioDevice>();
+    soundCard_ = device.get();
+    engine.Facility<AudioSystem>().UseDevice(std::move(device));
+  }
+}
+
+void Backends::AfterPresent() {
+  if (!soundCard_) return;
+  if (!soundCard_->Open()) engine_.Facility<AudioSystem>().UseDevice(std::make_unique<NullAudioDevice>(engine_.Time()));
+  soundCard_ = nullptr;
 }
 
 Backends::~Backends() {

@@ -30,7 +30,10 @@ AppStep GameApp::Frame() {
   // the engine's frame: real time in a window, exactly 1/60 s without one
   engine_.RunFrame(frameTicks);
   // show it
-  if (mode_ == RunMode::Window) backends_->Window()->Present();
+  if (mode_ == RunMode::Window) {
+    backends_->Window()->Present();
+    backends_->AfterPresent();
+  }
   startupScreenshot_.AfterFrame(engine_);
   clock_.EndFrame();
   return AppStep::Continue;

@@ -64,7 +64,7 @@ bool Opaque(const Image& image) {
   if (image.EffectiveOpacity() < 0.99f) return false;
   if (image.type == ImageType::FilledRadial360 && image.FillAmount() < 1.0f) return false;
   if (!image.sprite) return true;
-  const std::vector<std::uint8_t>& rgba = image.sprite->rgba;
+  const std::vector<std::uint8_t>& rgba = image.sprite->Pixels();
   for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4)
     if (rgba[alpha] < 255) return false;
   return true;

@@ -10,11 +10,16 @@ namespace {
 constexpr int kChannels = 1;
 constexpr Uint16 kBufferFrames = 1024;
 
-// Holds the device's lock for a scope, so the audio thread never mixes a half-made change.
+// Holds the device's lock for a scope, so the audio thread never mixes a half-made change. Before the
+// device is open there is no audio thread, and nothing to hold.
 class DeviceLock {
 public:
-  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
-  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+  }
+  ~DeviceLock() {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+  }
   DeviceLock(const DeviceLock&) = delete;
   DeviceLock& operator=(const DeviceLock&) = delete;
 
@@ -24,21 +29,21 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
-  std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
-  if (const auto reason = device->OpenDevice()) {
+bool SdlAudioDevice::Open() {
+  if (device_ != 0) return true;
+  if (const auto reason = OpenDevice()) {
     spdlog::warn("No sound card could be opened ({}): playing into SDL's silent dummy audio driver", *reason);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (const auto dummy = device->OpenDevice()) {
+    if (const auto dummy = OpenDevice()) {
       spdlog::error("Not even SDL's dummy audio driver opens ({}): the game plays no sound", *dummy);
-      return nullptr;
+      return false;
     }
   }
   const char* driver = SDL_GetCurrentAudioDriver();
-  device->driver_ = driver ? driver : "";
+  driver_ = driver ? driver : "";
   spdlog::info("Sound plays through SDL's {} audio driver", driver ? driver : "unknown");
-  SDL_PauseAudioDevice(device->device_, 0);
-  return device;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
 }
 
 std::optional<std::string> SdlAudioDevice::OpenDevice() {
@@ -51,6 +56,7 @@ std::optional<std::string> SdlAudioDevice::OpenDevice() {
   wanted.callback = &SdlAudioDevice::Fill;
   wanted.userdata = this;
   // No format changes allowed: SDL converts the mix to whatever the card wants.
+  // Paused on opening: the audio thread starts mixing only once it is running.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device_ == 0) {
     std::string reason = SDL_GetError();

@@ -3,7 +3,9 @@
 // audio thread: the game makes all its sounds itself, so a codec library would only cost memory. Each
 // clip is held in 16-bit mono the first time it plays and kept (a mono 16-bit clip lends its own
 // samples). A machine without a sound card plays into SDL's silent "dummy" driver instead, which keeps
-// time like a card, so the game runs the same.
+// time like a card, so the game runs the same. Finding and opening a driver takes tens of milliseconds,
+// so the device takes voices from the moment it is made, and they sound once it is open: a window can
+// show its first frame first.
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/VoiceMixer.h"
 
@@ -17,14 +19,16 @@
 
 class SdlAudioDevice final : public AudioDevice {
 public:
-  // The sound card, or the dummy driver when it cannot be opened (logged); null, logged, when neither
-  // opens.
-  static std::unique_ptr<SdlAudioDevice> Open();
+  // Closed: voices wait, silent, for Open.
+  SdlAudioDevice() = default;
   ~SdlAudioDevice() override;
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-  // SDL's name for the driver playing the sound ("pulseaudio", "alsa", "dummy", ...).
+  // Opens the sound card, or the dummy driver when it cannot be opened (logged), and plays the voices
+  // started so far from their beginning. False, logged, when neither opens. Once only.
+  bool Open();
+  // SDL's name for the driver playing the sound ("pulseaudio", "alsa", "dummy", ...); empty until open.
   const std::string& DriverName() const { return driver_; }
 
   VoiceId Start(const PlayRequest& request) override;
@@ -33,8 +37,6 @@ public:
   void SetMasterVolume(float volume) override;
 
 private:
-  SdlAudioDevice() = default;
-
   // Starts SDL's audio with the driver named by the SDL_AUDIODRIVER hint (SDL's own choice when none)
   // and opens a device in the clips' format. The reason when either fails.
   std::optional<std::string> OpenDevice();

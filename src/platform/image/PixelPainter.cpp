@@ -101,9 +101,28 @@ std::shared_ptr<const Sprite> PixelPainter::Take() {
   auto sprite = std::make_shared<Sprite>();
   sprite->width = width_;
   sprite->height = height_;
-  sprite->rgba.reserve(pixels_.size() * 4);
+  sprite->rgba = TakePixels();
+  return sprite;
+}
+
+std::shared_ptr<const Sprite> PixelPainter::PaintedWhenShown(int width, int height,
+                                                            std::function<void(PixelPainter&)> draw) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->width = width;
+  sprite->height = height;
+  sprite->paint = [width, height, draw = std::move(draw)] {
+    PixelPainter painter(width, height);
+    draw(painter);
+    return painter.TakePixels();
+  };
+  return sprite;
+}
+
+std::vector<std::uint8_t> PixelPainter::TakePixels() const {
+  std::vector<std::uint8_t> rgba;
+  rgba.reserve(pixels_.size() * 4);
   for (const glm::vec4& pixel : pixels_)
     for (int channel = 0; channel < 4; ++channel)
-      sprite->rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(pixel[channel], 0.0f, 1.0f) * 255.0f)));
-  return sprite;
+      rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(pixel[channel], 0.0f, 1.0f) * 255.0f)));
+  return rgba;
 }

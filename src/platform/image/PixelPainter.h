@@ -52,6 +52,11 @@ class PixelPainter {
   void VerticalGradient(glm::vec4 top, glm::vec4 bottom);
 
   std::shared_ptr<const Sprite> Take();
+  // A picture of `width` × `height` pixels that `draw` paints the first time it is shown.
+  static std::shared_ptr<const Sprite> PaintedWhenShown(int width, int height,
+                                                        std::function<void(PixelPainter&)> draw);
+  // The picture's pixels as a sprite holds them.
+  std::vector<std::uint8_t> TakePixels() const;
 
  private:
   void Blend(int x, int y, glm::vec4 colour);

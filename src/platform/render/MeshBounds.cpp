@@ -31,16 +31,20 @@ glm::vec3 HalfExtent(PrimitiveMesh mesh, const glm::mat3& toFrame) {
 
 }  // namespace
 
+MeshBox MeshBounds::OfShape(PrimitiveMesh mesh, const glm::mat4& toFrame) {
+  const glm::vec3 centre(toFrame[3]);
+  const glm::vec3 half = HalfExtent(mesh, glm::mat3(toFrame));
+  return {centre - half, centre + half};
+}
+
 std::optional<MeshBox> MeshBounds::Of(const SceneObject& root, const SceneObject* frame, bool includeInactive) {
   const glm::mat4 toFrame = frame ? glm::inverse(frame->LocalToWorld()) : glm::mat4(1.0f);
   MeshBox box{glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
   bool any = false;
   for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(includeInactive)) {
-    const glm::mat4 toThere = toFrame * renderer->Object().LocalToWorld();
-    const glm::vec3 centre(toThere[3]);
-    const glm::vec3 half = HalfExtent(renderer->mesh, glm::mat3(toThere));
-    box.min = glm::min(box.min, centre - half);
-    box.max = glm::max(box.max, centre + half);
+    const MeshBox shape = OfShape(renderer->mesh, toFrame * renderer->Object().LocalToWorld());
+    box.min = glm::min(box.min, shape.min);
+    box.max = glm::max(box.max, shape.max);
     any = true;
   }
   if (!any) return std::nullopt;

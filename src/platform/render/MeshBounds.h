@@ -3,6 +3,8 @@
 // what a collider must cover for a model never to poke through what the collider rests on, and where a
 // model's lowest point is. Boxes, spheres and planes count exactly; cylinders, cones and capsules by a
 // close bound around them.
+#include "platform/render/PrimitiveMesh.h"
+
 #include <glm/glm.hpp>
 
 #include <optional>
@@ -19,6 +21,8 @@ struct MeshBox {
 
 class MeshBounds {
 public:
+  // The box round one primitive mesh placed by `toFrame` (its object's transform into the frame's axes).
+  static MeshBox OfShape(PrimitiveMesh mesh, const glm::mat4& toFrame);
   // The meshes below `root` (itself included; inactive ones too when asked), in `frame`'s axes, or the
   // world's when `frame` is null. None when there is no mesh.
   static std::optional<MeshBox> Of(const SceneObject& root, const SceneObject* frame, bool includeInactive = false);

@@ -162,25 +162,24 @@ void DrawHero(PixelPainter& painter, const PosterGame& game, glm::vec2 o, float 
     }
   }
 }
+
 }  // namespace
 
 std::shared_ptr<const Sprite> PosterArt::Background(const PosterGame& game, int width, int height) {
-  PixelPainter painter(width, height);
-  Scene(painter, game);
-  return painter.Take();
+  return PixelPainter::PaintedWhenShown(width, height, [game](PixelPainter& painter) { Scene(painter, game); });
 }
 
 std::shared_ptr<const Sprite> PosterArt::Poster(const PosterGame& game, int width, int height) {
-  PixelPainter painter(width, height);
-  Scene(painter, game);
-  const float w = static_cast<float>(width), h = static_cast<float>(height);
-  const float size = std::min(w * 0.8f, h * 0.5f);
-  DrawHero(painter, game, {(w - size) / 2.0f, h * 0.88f - size}, size);
-  return painter.Take();
+  return PixelPainter::PaintedWhenShown(width, height, [game](PixelPainter& painter) {
+    Scene(painter, game);
+    const float w = static_cast<float>(painter.Width()), h = static_cast<float>(painter.Height());
+    const float size = std::min(w * 0.8f, h * 0.5f);
+    DrawHero(painter, game, {(w - size) / 2.0f, h * 0.88f - size}, size);
+  });
 }
 
 std::shared_ptr<const Sprite> PosterArt::Hero(const PosterGame& game, int size) {
-  PixelPainter painter(size, size);
-  DrawHero(painter, game, {0.0f, 0.0f}, static_cast<float>(size));
-  return painter.Take();
+  return PixelPainter::PaintedWhenShown(size, size, [game](PixelPainter& painter) {
+    DrawHero(painter, game, {0.0f, 0.0f}, static_cast<float>(painter.Width()));
+  });
 }

@@ -49,10 +49,9 @@ float Arc(glm::vec2 p, glm::vec2 centre, float radius, float width, float from, 
   return std::min(glm::length(p - a), glm::length(p - b)) - width / 2.0f;
 }
 
-std::shared_ptr<const Sprite> Draw(UiIcon icon) {
-  PixelPainter painter(kSize, kSize);
+void Paint(UiIcon icon, PixelPainter& painter) {
   switch (icon) {
-    case UiIcon::None: return nullptr;
+    case UiIcon::None: return;
     case UiIcon::Play:
       Stamp(
           painter,
@@ -208,31 +207,25 @@ std::shared_ptr<const Sprite> Draw(UiIcon icon) {
           kWhite);
       break;
   }
-  return painter.Take();
 }
 }  // namespace
 
 std::shared_ptr<const Sprite> UiIcons::Picture(UiIcon icon) {
+  if (icon == UiIcon::None) return nullptr;
   static std::array<std::shared_ptr<const Sprite>, static_cast<std::size_t>(UiIcon::Games) + 1> made;
   auto& picture = made[static_cast<std::size_t>(icon)];
-  if (!picture) picture = Draw(icon);
+  if (!picture)
+    picture = PixelPainter::PaintedWhenShown(kSize, kSize, [icon](PixelPainter& painter) { Paint(icon, painter); });
   return picture;
 }
 
 std::shared_ptr<const Sprite> UiIcons::EmptyStar() {
-  static const std::shared_ptr<const Sprite> star = [] {
-    PixelPainter painter(kSize, kSize);
-    painter.Fill(
-        [](glm::vec2 p) {
-          return Sdf::Star(p, {48.0f, 51.0f}, 42.0f, 18.0f) - 2.0f;
-        },
-        glm::vec4(0.35f, 0.38f, 0.5f, 1.0f));
-    painter.Fill(
-        [](glm::vec2 p) {
-          return Sdf::Star(p, {48.0f, 51.0f}, 32.0f, 12.0f);
-        },
-        glm::vec4(0.22f, 0.25f, 0.36f, 1.0f));
-    return painter.Take();
-  }();
+  static const std::shared_ptr<const Sprite> star =
+      PixelPainter::PaintedWhenShown(kSize, kSize, [](PixelPainter& painter) {
+        painter.Fill([](glm::vec2 p) { return Sdf::Star(p, {48.0f, 51.0f}, 42.0f, 18.0f) - 2.0f; },
+                     glm::vec4(0.35f, 0.38f, 0.5f, 1.0f));
+        painter.Fill([](glm::vec2 p) { return Sdf::Star(p, {48.0f, 51.0f}, 32.0f, 12.0f); },
+                     glm::vec4(0.22f, 0.25f, 0.36f, 1.0f));
+      });
   return star;
 }

@@ -31,15 +31,16 @@ protected:
   // A driver that cannot open stands for a machine without a sound card.
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "no-such-sound-card", 1);
-    device = SdlAudioDevice::Open();
-    ASSERT_TRUE(device) << "expected SDL's dummy driver to open";
+    device = std::make_unique<SdlAudioDevice>();
   }
+  void Open() { ASSERT_TRUE(device->Open()) << "expected SDL's dummy driver to open"; }
   void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
 
   std::unique_ptr<SdlAudioDevice> device;
 };
 
 TEST_F(SdlAudioDeviceTest, FallsBackToTheDummyDriverAndPlaysClipsToTheirEnd) {
+  Open();
   EXPECT_EQ(device->DriverName(), "dummy");
   const VoiceId shortVoice = device->Start({Tone("click", 0.05), "Button", false, true, 1.0f});
   const VoiceId stereoVoice = device->Start({Tone("fanfare", 0.05, 2), "Result", false, true, 1.0f});
@@ -56,6 +57,7 @@ TEST_F(SdlAudioDeviceTest, FallsBackToTheDummyDriverAndPlaysClipsToTheirEnd) {
 }
 
 TEST_F(SdlAudioDeviceTest, ManyVoicesAllPlayAndAStoppedOneStaysStopped) {
+  Open();
   const AudioClipPtr loop = Tone("crowd", 0.1);
   std::vector<VoiceId> voices;
   for (int i = 0; i < 40; ++i) voices.push_back(device->Start({loop, "Crowd", true, false, 1.0f}));
@@ -65,6 +67,18 @@ TEST_F(SdlAudioDeviceTest, ManyVoicesAllPlayAndAStoppedOneStaysStopped) {
   const VoiceId next = device->Start({loop, "Crowd", true, false, 1.0f});
   EXPECT_TRUE(device->IsPlaying(next));
   EXPECT_FALSE(device->IsPlaying(voices[0]));
+}
+
+TEST_F(SdlAudioDeviceTest, VoicesStartedBeforeTheDeviceOpensWaitForItAndThenPlayToTheirEnd) {
+  const VoiceId click = device->Start({Tone("click", 0.05), "Button", false, true, 1.0f});
+  const VoiceId music = device->Start({Tone("music", 0.05), "Music", true, false, 1.0f});
+  EXPECT_TRUE(device->DriverName().empty()) << "expected no driver before opening";
+  // Twice the click's length, with nothing open to play it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(device->IsPlaying(click)) << "expected the click waiting for the device, not lost";
+  Open();
+  EXPECT_TRUE(EndsWithin(*device, click, std::chrono::seconds(10))) << "expected the click played once open";
+  EXPECT_TRUE(device->IsPlaying(music)) << "expected the music looping once open";
 }
 
 }  // namespace

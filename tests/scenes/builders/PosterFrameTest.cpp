@@ -38,7 +38,7 @@ TEST_F(PosterFrameTest, TheStandInsArePostersOfTheirGamesAndADownloadedPictureSh
   }
   EXPECT_NE(ads->dummyMenuAd, ads->dummyExitAd);
 
-  ads->MenuAdImage->sprite = std::make_shared<Sprite>(Sprite{64, 32, std::vector<std::uint8_t>(64 * 32 * 4, 200)});
+  ads->MenuAdImage->sprite = std::make_shared<Sprite>(Sprite{64, 32, std::vector<std::uint8_t>(64 * 32 * 4, 200), {}});
   RunFrames(1);
   EXPECT_EQ(Lettering(*ads->MenuAdImage), std::nullopt) << "a downloaded picture carries its own lettering";
 }

@@ -1,5 +1,7 @@
 #include "platform/render/gles/FullScreenTriangle.h"
 
+#include "platform/render/gles/DrawCalls.h"
+
 #include <glm/gtc/type_ptr.hpp>
 
 namespace {
@@ -69,4 +71,5 @@ void FullScreenTriangle::DrawFlat(glm::vec4 colour) const {
 void FullScreenTriangle::Draw() const {
   glBindVertexArray(vertexArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  DrawCalls::Count();
 }

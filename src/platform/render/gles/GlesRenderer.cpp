@@ -1,6 +1,7 @@
 #include "platform/render/gles/GlesRenderer.h"
 
 #include "platform/object/Engine.h"
+#include "platform/render/gles/DrawCalls.h"
 #include "platform/render/gles/FadePass.h"
 #include "platform/render/gles/FontFace.h"
 #include "platform/render/gles/FullScreenTriangle.h"
@@ -82,13 +83,15 @@ void GlesRenderer::Draw(const FrameDescription& frame) {
 
   if (frame.camera) {
     const glm::mat4 projection = frame.camera->Projection(static_cast<float>(size.x) / static_cast<float>(size.y));
+    passes_->meshes.DrawOpaque(frame, projection, static_cast<float>(size.y));
     if (frame.camera->clear == CameraClear::Sky) passes_->sky.Draw(*frame.camera, projection);
-    passes_->meshes.Draw(frame, projection, static_cast<float>(size.y));
+    passes_->meshes.DrawSeeThrough();
     passes_->particles.Draw(frame, projection);
   }
   passes_->ui.Draw(ui.DrawOrder(), glm::vec2(size));
   const ScreenFader& fader = engine_.Facility<ScreenFader>();
   passes_->fade.Draw(fader.Colour(), fader.Opacity());
+  drawCalls_ = DrawCalls::Take();
   if (!drawn_) {
     // The start-up's last phase: GL works behind the calls, so the first frame is timed to its end.
     glFinish();

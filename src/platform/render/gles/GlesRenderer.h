@@ -39,6 +39,8 @@ public:
 
   void Draw(const FrameDescription& frame) override;
   bool Screenshot(const std::string& path) override;
+  // The draw calls of the last frame drawn.
+  int LastDrawCalls() const { return drawCalls_; }
 
 private:
   struct Passes;
@@ -47,5 +49,6 @@ private:
   std::unique_ptr<Passes> passes_;
   std::unique_ptr<RenderTarget> picture_;  // none: into the window's framebuffer
   bool drawn_ = false;
+  int drawCalls_ = 0;
   glm::ivec2 size_{0};  // of the last frame drawn
 };

@@ -1,5 +1,8 @@
 #include "platform/render/gles/MeshPass.h"
 
+#include "platform/render/MeshBounds.h"
+#include "platform/render/gles/DrawCalls.h"
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -111,7 +114,7 @@ MeshPass::MeshPass()
       fogColor_(program_.Uniform("uFogColor")),
       fogRange_(program_.Uniform("uFogRange")) {}
 
-void MeshPass::Draw(const FrameDescription& frame, const glm::mat4& projection, float screenHeight) {
+void MeshPass::DrawOpaque(const FrameDescription& frame, const glm::mat4& projection, float screenHeight) {
   const CameraView& camera = *frame.camera;
   program_.Use();
   viewProjection_ = projection * camera.view;
@@ -131,22 +134,26 @@ void MeshPass::Draw(const FrameDescription& frame, const glm::mat4& projection, 
   glUniform2f(fogRange_, kFogStart * camera.farClip, kFogEnd * camera.farClip);
   shadows_.Set(frame.shadows, camera.position);
 
-  // Opaque meshes in the scene's order, then see-through ones farthest first.
+  // What the camera cannot see is left out. Opaque meshes go by shape, handedness and detail, one
+  // draw call each, in the scene's order within each: only meshes in one place cover each other by
+  // their order, and those are of one shape. See-through ones follow, farthest first.
+  const ViewFrustum frustum(viewProjection_);
   instances_.clear();
   batches_.clear();
+  opaque_.clear();
   transparent_.clear();
   for (const MeshDraw& mesh : frame.meshes) {
-    if (mesh.material.baseColor.a < 1.0f) transparent_.push_back(&mesh);
-    else Add(mesh, 0);
+    const std::optional<Shown> shown = Show(mesh, frustum, camera.position);
+    if (!shown) continue;
+    if (mesh.material.baseColor.a < 1.0f) transparent_.push_back(*shown);
+    else opaque_.push_back(*shown);
   }
-  const std::size_t opaqueBatches = batches_.size();
-  const auto distance = [&camera](const MeshDraw* mesh) {
-    const glm::vec3 offset = glm::vec3(mesh->world[3]) - camera.position;
-    return glm::dot(offset, offset);
-  };
+  std::stable_sort(opaque_.begin(), opaque_.end(), [](const Shown& a, const Shown& b) { return a.Kind() < b.Kind(); });
+  for (const Shown& shown : opaque_) Add(shown, 0);
+  opaqueBatches_ = batches_.size();
   std::stable_sort(transparent_.begin(), transparent_.end(),
-                   [&](const MeshDraw* a, const MeshDraw* b) { return distance(a) > distance(b); });
-  for (const MeshDraw* mesh : transparent_) Add(*mesh, opaqueBatches);
+                   [](const Shown& a, const Shown& b) { return a.distance > b.distance; });
+  for (const Shown& shown : transparent_) Add(shown, opaqueBatches_);
   shapes_.SetInstances(instances_);
 
   glEnable(GL_DEPTH_TEST);
@@ -155,33 +162,45 @@ void MeshPass::Draw(const FrameDescription& frame, const glm::mat4& projection, 
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (std::size_t i = 0; i < opaqueBatches; ++i) DrawBatch(batches_[i]);
-  if (opaqueBatches == batches_.size()) return;
+  for (std::size_t i = 0; i < opaqueBatches_; ++i) DrawBatch(batches_[i]);
+}
 
+void MeshPass::DrawSeeThrough() {
+  if (opaqueBatches_ == batches_.size()) return;
+  program_.Use();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (std::size_t i = opaqueBatches; i < batches_.size(); ++i) DrawBatch(batches_[i]);
+  for (std::size_t i = opaqueBatches_; i < batches_.size(); ++i) DrawBatch(batches_[i]);
   glDepthMask(GL_TRUE);
 }
 
-void MeshPass::Add(const MeshDraw& mesh, std::size_t firstOfItsKind) {
+std::optional<MeshPass::Shown> MeshPass::Show(const MeshDraw& mesh, const ViewFrustum& frustum,
+                                              glm::vec3 viewer) const {
   const glm::mat3 linear(mesh.world);
   const float determinant = glm::determinant(linear);
   // Scaled to nothing on some axis: nothing to see, and no normals to work out.
-  if (std::abs(determinant) < 1e-12f) return;
+  if (std::abs(determinant) < 1e-12f) return std::nullopt;
+  if (!frustum.MayShow(MeshBounds::OfShape(mesh.mesh, mesh.world))) return std::nullopt;
   // The view turns our +Z-forward world into GL's -Z-forward view space, a mirror: outward faces come
   // out clockwise on screen. A mirrored object mirrors them back.
-  const bool mirrored = determinant <= 0.0f;
-  const PrimitiveDetail detail = DetailOf(mesh);
-  instances_.push_back({mesh.world, glm::transpose(glm::inverse(linear)), mesh.material.baseColor,
+  const glm::vec3 offset = glm::vec3(mesh.world[3]) - viewer;
+  return Shown{&mesh, determinant <= 0.0f, DetailOf(mesh), glm::dot(offset, offset)};
+}
+
+void MeshPass::Add(const Shown& shown, std::size_t firstOfItsKind) {
+  const MeshDraw& mesh = *shown.mesh;
+  instances_.push_back({mesh.world, glm::transpose(glm::inverse(glm::mat3(mesh.world))), mesh.material.baseColor,
                         mesh.material.emission, {mesh.material.rim, mesh.material.gloss}});
-  // Drawing neighbours of one shape together keeps the order of the draws, and so the picture.
-  if (batches_.size() > firstOfItsKind && batches_.back().mesh == mesh.mesh && batches_.back().mirrored == mirrored &&
-      batches_.back().detail == detail)
+  if (batches_.size() > firstOfItsKind && batches_.back().mesh == mesh.mesh &&
+      batches_.back().mirrored == shown.mirrored && batches_.back().detail == shown.detail)
     ++batches_.back().count;
   else
-    batches_.push_back({mesh.mesh, mirrored, detail, instances_.size() - 1, 1});
+    batches_.push_back({mesh.mesh, shown.mirrored, shown.detail, instances_.size() - 1, 1});
 }
 
 void MeshPass::SetSpotLight(const std::optional<SpotLightDraw>& spot) const {
@@ -210,4 +229,5 @@ PrimitiveDetail MeshPass::DetailOf(const MeshDraw& mesh) const {
 void MeshPass::DrawBatch(const Batch& batch) const {
   glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
   shapes_.Draw(batch.mesh, batch.detail, batch.first, batch.count);
+  DrawCalls::Count();
 }

@@ -1,5 +1,7 @@
 #include "platform/render/gles/ParticlePass.h"
 
+#include "platform/render/gles/DrawCalls.h"
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -162,11 +164,13 @@ void ParticlePass::Draw(const FrameDescription& frame, const glm::mat4& projecti
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     PointInstancesFrom(0);
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(firstAdding));
+    DrawCalls::Count();
   }
   if (firstAdding < instanceData_.size()) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     PointInstancesFrom(firstAdding);
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(instanceData_.size() - firstAdding));
+    DrawCalls::Count();
   }
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_TRUE);

@@ -2,7 +2,8 @@
 
 void SkyPass::Draw(const CameraView& camera, const glm::mat4& projection) {
   const glm::mat4 turn(glm::mat3(camera.view));
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

@@ -62,7 +62,7 @@ void UiBatch::AddImage(const UiNode& node, const Image& image) {
   if (color.a <= 0.0f) return;
   const Sprite* sprite = image.sprite.get();
   const bool picture = sprite && sprite->width > 0 && sprite->height > 0 &&
-                       sprite->rgba.size() >= static_cast<std::size_t>(sprite->width) * sprite->height * 4;
+                       sprite->Pixels().size() >= static_cast<std::size_t>(sprite->width) * sprite->height * 4;
   UiRun kind;
   kind.paint = picture ? UiPaint::Sprite : UiPaint::Colour;
   kind.sprite = picture ? image.sprite : nullptr;

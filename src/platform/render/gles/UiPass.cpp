@@ -1,5 +1,7 @@
 #include "platform/render/gles/UiPass.h"
 
+#include "platform/render/gles/DrawCalls.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -152,6 +154,7 @@ void UiPass::Draw(const std::vector<UiNode>& nodes, glm::vec2 screenSize) {
     if (run.paint == UiPaint::Text)
       glBindTexture(GL_TEXTURE_2D, faces_[run.font == FontFamily::Display ? 1 : 0].texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+    DrawCalls::Count();
   }
 }
 

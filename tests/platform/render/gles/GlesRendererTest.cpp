@@ -183,6 +183,36 @@ TEST_F(GlesRendererTest, MeshesCoverEachOtherInTheirOrderWhateverTheirShapes) {
   EXPECT_GT(mirrored.b, 150) << "expected the lit front of the mirrored blue box, got " << mirrored;
 }
 
+TEST_F(GlesRendererTest, MeshesOfOneShapeShareADrawCallAndWhatReachesInAtAnEdgeStillShows) {
+  Camera& camera = MakeCamera();
+  MakeLight();
+  // Boxes and small spheres in turn across the view, and cones behind the camera: one draw call for
+  // the boxes and one for the small spheres, none for the cones.
+  for (int i = 0; i < 10; ++i) {
+    const float x = -3.0f + 0.6f * static_cast<float>(i);
+    MakeMesh(i % 2 ? PrimitiveMesh::Sphere : PrimitiveMesh::Box, {x, -1.0f, 8}, glm::vec3(0.4f), {0.2f, 0.2f, 0.9f, 1});
+  }
+  for (int i = 0; i < 5; ++i) MakeMesh(PrimitiveMesh::Cone, {float(i), 0, -4}, glm::vec3(1), {0.9f, 0.9f, 0.9f, 1});
+  // A long red box lying beyond the right edge whose end reaches 2 % of the width in, and a green
+  // ball whose round side alone reaches in over the bottom edge (large on screen: a draw call of its
+  // own, at full detail).
+  const float depth = 5.0f;
+  const float halfWidth = depth * std::tan(glm::radians(0.5f * camera.fieldOfView)) * kSize.x / kSize.y;
+  const float halfHeight = depth * std::tan(glm::radians(0.5f * camera.fieldOfView));
+  MakeMesh(PrimitiveMesh::Box, {halfWidth * 0.98f + 2.0f, 1.0f, depth}, {4.0f, 0.3f, 0.3f}, {0.9f, 0.1f, 0.1f, 1});
+  MakeMesh(PrimitiveMesh::Sphere, {0.0f, -halfHeight - 0.45f, depth}, glm::vec3(1.0f), {0.1f, 0.9f, 0.1f, 1});
+  RunFrames(1);
+  const Picture picture = Shoot();
+  const auto& renderer = dynamic_cast<const GlesRenderer&>(render.GetRenderer());
+  EXPECT_EQ(renderer.LastDrawCalls(), 3) << "expected one draw call for each shape and detail in view";
+
+  const glm::ivec2 poleEnd = OnScreen(camera, {halfWidth, 1.0f, depth - 0.15f});
+  const glm::ivec3 pole = picture.At(kSize.x - 2, poleEnd.y);
+  EXPECT_GT(pole.r, 2 * pole.g) << "expected the pole's end at the right edge, got " << pole;
+  const glm::ivec3 ball = picture.At(kSize.x / 2, 1);
+  EXPECT_GT(ball.g, 2 * ball.r) << "expected the ball's top at the bottom edge, got " << ball;
+}
+
 TEST_F(GlesRendererTest, DrawnIntoTheWindowsOwnFramebufferTheFrameIsTheSame) {
   MakeCamera(CameraClear::Sky);
   MakeLight({30, 20, 0});

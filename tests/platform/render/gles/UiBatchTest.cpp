@@ -67,9 +67,9 @@ TEST_F(UiBatchTest, InvisibleElementsAreLeftOutAndAlikeOnesShareARun) {
 
 TEST_F(UiBatchTest, SpritesAndTextsGetTheirOwnRuns) {
   SceneObject* canvas = MakeCanvas("Canvas");
-  auto sprite = std::make_shared<Sprite>(Sprite{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}});
+  auto sprite = std::make_shared<Sprite>(Sprite{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}, {}});
   ImageOf(MakeBox("Picture", canvas)).sprite = sprite;
-  auto broken = std::make_shared<Sprite>(Sprite{4, 4, {1, 2, 3}});
+  auto broken = std::make_shared<Sprite>(Sprite{4, 4, {1, 2, 3}, {}});
   ImageOf(MakeBox("Broken", canvas)).sprite = broken;
   SceneObject* label = engine.CreateObject("Label", canvas);
   label->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {300, 60});
@@ -95,7 +95,7 @@ TEST_F(UiBatchTest, SpritesAndTextsGetTheirOwnRuns) {
 TEST_F(UiBatchTest, APictureThatKeepsItsProportionsIsFittedInTheMiddleOfItsRect) {
   SceneObject* canvas = MakeCanvas("Canvas");
   Image& frame = ImageOf(MakeBox("Frame", canvas, {0, 0}, {420, 630}));
-  frame.sprite = std::make_shared<Sprite>(Sprite{64, 32, std::vector<std::uint8_t>(64 * 32 * 4, 255)});
+  frame.sprite = std::make_shared<Sprite>(Sprite{64, 32, std::vector<std::uint8_t>(64 * 32 * 4, 255), {}});
   struct Case {
     bool keep;
     glm::vec2 min, max;
