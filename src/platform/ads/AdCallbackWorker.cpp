@@ -1,12 +1,12 @@
-#include "platform/ads/AdCallbackThread.h"
+#include "platform/ads/AdCallbackWorker.h"
 
 #include <spdlog/spdlog.h>
 
-AdCallbackThread::AdCallbackThread() : thread_([this] { Run(); }) {}
+AdCallbackWorker::AdCallbackWorker() : thread_([this] { Run(); }) {}
 
-AdCallbackThread::~AdCallbackThread() { Stop(); }
+AdCallbackWorker::~AdCallbackWorker() { Stop(); }
 
-void AdCallbackThread::Post(std::function<void()> callback) {
+void AdCallbackWorker::Post(std::function<void()> callback) {
   {
     std::lock_guard lock(mutex_);
     if (stopping_) return;
@@ -15,13 +15,13 @@ void AdCallbackThread::Post(std::function<void()> callback) {
   wake_.notify_one();
 }
 
-void AdCallbackThread::WaitIdle() {
+void AdCallbackWorker::WaitIdle() {
   if (std::this_thread::get_id() == thread_.get_id()) return;
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && !busy_); });
 }
 
-void AdCallbackThread::Stop() {
+void AdCallbackWorker::Stop() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -32,7 +32,7 @@ void AdCallbackThread::Stop() {
   if (thread_.joinable() && std::this_thread::get_id() != thread_.get_id()) thread_.join();
 }
 
-void AdCallbackThread::Run() {
+void AdCallbackWorker::Run() {
   std::unique_lock lock(mutex_);
   while (true) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
