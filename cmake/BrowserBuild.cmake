@@ -20,7 +20,11 @@ endfunction()
 ar_web_library(SDL2::SDL2 INCLUDE ${web_include}/SDL2 LIBS ${web_lib}/libSDL2.a)
 ar_web_library(pugixml::pugixml INCLUDE ${web_include} LIBS ${web_lib}/libpugixml.a)
 ar_web_library(SQLite::SQLite3 INCLUDE ${web_include} LIBS ${web_lib}/libsqlite3.a)
-ar_web_library(PkgConfig::STB INCLUDE ${web_include}/stb LIBS ${web_lib}/libstb.a)
+# Debian's libstb is built from its headers; so is ours, in this build, with whatever parts the game uses.
+add_library(ar_web_stb STATIC ${CMAKE_CURRENT_LIST_DIR}/browser-stb.c)
+target_include_directories(ar_web_stb SYSTEM PRIVATE ${web_include}/stb)
+target_compile_options(ar_web_stb PRIVATE -Os -w)
+ar_web_library(PkgConfig::STB INCLUDE ${web_include}/stb LIBS ar_web_stb)
 ar_web_library(glm::glm INCLUDE ${web_include})
 ar_web_library(nlohmann_json::nlohmann_json INCLUDE ${web_include})
 # Debian's spdlog headers expect an external fmt; here both are header-only.
@@ -49,12 +53,15 @@ endif()
 # page's own files from web/ beside them.
 function(ar_browser_page target)
   set(package ${CMAKE_BINARY_DIR}/package)
+  # Where the page's file system holds the packaged assets; the program looks for them there.
+  set(mount /assets)
+  target_compile_definitions(${target} PRIVATE AR_PACKAGED_ASSETS="${mount}")
   add_custom_target(ar_web_package ALL
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${package}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${package}/fonts
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/animals.json ${CMAKE_SOURCE_DIR}/assets/levels.json
             ${CMAKE_SOURCE_DIR}/assets/settings.json ${package}
-    COMMAND ${CMAKE_COMMAND} -E copy ${AR_FONT} ${package}/fonts/DejaVuSans.ttf
+    COMMAND ${CMAKE_COMMAND} -E copy ${AR_TEXT_FONT} ${AR_DISPLAY_FONT} ${package}/fonts
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/web ${CMAKE_BINARY_DIR}
     COMMENT "Packaging the browser build's assets and page")
   add_dependencies(${target} ar_web_package)
@@ -65,7 +72,7 @@ function(ar_browser_page target)
     list(APPEND pre_js "SHELL:--pre-js ${script}")
   endforeach()
   target_link_options(${target} PRIVATE
-    "SHELL:--preload-file ${package}@/assets"
+    "SHELL:--preload-file ${package}@${mount}"
     ${pre_js}
     -lidbfs.js -sFORCE_FILESYSTEM=1 -sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0 -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
