@@ -32,14 +32,15 @@ function syncStorage() {
   });
 }
 
-// The commits of one frame are written together, as soon as the frame has ended.
+// The commits of one frame are written together, as soon as the frame has ended (a promise's turn
+// comes before any timer, which a browser may hold back for seconds).
 Module["arStorageCommitted"] = function () {
   if (storageScheduled) return;
   storageScheduled = true;
-  setTimeout(function () {
+  Promise.resolve().then(function () {
     storageScheduled = false;
     syncStorage();
-  }, 0);
+  });
 };
 
 document.addEventListener("visibilitychange", function () {
