@@ -1,7 +1,5 @@
 #include "platform/ads/AdCallbackQueue.h"
 
-#include <spdlog/spdlog.h>
-
 void AdCallbackQueue::Post(std::function<void()> callback) {
   if (!stopping_) queue_.push_back(std::move(callback));
 }
@@ -14,11 +12,7 @@ void AdCallbackQueue::WaitIdle() {
   while (!stopping_ && !queue_.empty()) {
     std::function<void()> callback = std::move(queue_.front());
     queue_.pop_front();
-    try {
-      callback();
-    } catch (const std::exception& e) {
-      spdlog::error("An ad network callback failed: {}", e.what());
-    }
+    RunCallback(callback);
   }
   running_ = false;
 }

@@ -31,4 +31,8 @@ public:
 
   // The thread the callbacks run on.
   virtual std::thread::id Id() const = 0;
+
+protected:
+  // Runs one callback; one that fails is logged and stops no other.
+  static void RunCallback(const std::function<void()>& callback);
 };

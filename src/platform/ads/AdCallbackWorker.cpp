@@ -1,7 +1,5 @@
 #include "platform/ads/AdCallbackWorker.h"
 
-#include <spdlog/spdlog.h>
-
 AdCallbackWorker::AdCallbackWorker() : thread_([this] { Run(); }) {}
 
 AdCallbackWorker::~AdCallbackWorker() { Stop(); }
@@ -41,11 +39,7 @@ void AdCallbackWorker::Run() {
     queue_.pop_front();
     busy_ = true;
     lock.unlock();
-    try {
-      callback();
-    } catch (const std::exception& e) {
-      spdlog::error("An ad network callback failed: {}", e.what());
-    }
+    RunCallback(callback);
     // What the callback holds goes before the lock is taken again.
     callback = nullptr;
     lock.lock();
