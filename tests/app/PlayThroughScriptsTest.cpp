@@ -18,7 +18,8 @@ TEST(PlayThroughScriptsTest, TheBrowserTestsScriptsPlayTheSameOnTheDesktop) {
   const std::string scripts = std::string(AR_SOURCE_DIR) + "/tests/web/";
 
   // In the browser a real touch accepts the prompt; here the script's own click does.
-  const ProgramOutcome accepted = RunProgram(options + WriteScript(folder, "wait 1\nclick AcceptPrivacyButton\nquit\n"));
+  const ProgramOutcome accepted =
+      RunProgram(options + WriteScript(folder, "wait 1\nclick AcceptPrivacyButton\nquit\n"));
   ASSERT_EQ(accepted.status, 0) << accepted.output;
   const ProgramOutcome race = RunProgram(options + scripts + "level-one.txt");
   ASSERT_EQ(race.status, 0) << race.output;

@@ -56,8 +56,10 @@ public:
     attributes.onprogress = &Running::Progressed;
     attributes.onreadystatechange = &Running::StateChanged;
     const HttpLimits& limits = running->transfer_->limits;
-    running->connectTimer_ = emscripten_set_timeout(&Running::ConnectExpired, static_cast<double>(limits.connect.count()), running);
-    running->totalTimer_ = emscripten_set_timeout(&Running::TotalExpired, static_cast<double>(limits.total.count()), running);
+    running->connectTimer_ =
+        emscripten_set_timeout(&Running::ConnectExpired, static_cast<double>(limits.connect.count()), running);
+    running->totalTimer_ =
+        emscripten_set_timeout(&Running::TotalExpired, static_cast<double>(limits.total.count()), running);
     running->cancelCheck_ = emscripten_set_interval(&Running::CheckCancelled, kCancelCheckMilliseconds, running);
     running->fetch_ = emscripten_fetch(&attributes, running->transfer_->url.c_str());
     if (running->fetch_ == nullptr) running->End("cannot start a download");
@@ -114,7 +116,8 @@ private:
     Running& running = Of(user);
     running.connectTimer_ = 0;
     if (!running.connected_)
-      running.End("no connection within " + Seconds(running.transfer_->limits.connect) + " to " + running.transfer_->url);
+      running.End("no connection within " + Seconds(running.transfer_->limits.connect) + " to " +
+                  running.transfer_->url);
   }
 
   static void TotalExpired(void* user) {
