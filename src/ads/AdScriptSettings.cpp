@@ -19,7 +19,8 @@ AdScriptSettingsRead ReadAdScriptSettings(const nlohmann::json& document, const 
     return read;
   }
   for (const auto& [key, value] : ads->items()) {
-    const auto known = [&key](const AdScriptSettingKey& setting) { return key == setting.key; };
+    // (captured by a name of its own: the browser build's clang captures no structured bindings)
+    const auto known = [&key = key](const AdScriptSettingKey& setting) { return key == setting.key; };
     if (std::none_of(std::begin(kAdScriptSettingKeys), std::end(kAdScriptSettingKeys), known))
       read.errors.push_back(file + ": \"" + AdScriptSettings::kKey + "\"." + key + " is no setting and is ignored");
   }

@@ -4,6 +4,15 @@
 
 #include <system_error>
 
+#ifdef AR_PACKAGED_ASSETS
+
+// The build packages its assets into itself and mounts them at a folder of its own.
+std::filesystem::path ResolveAssetsFolder(const std::string& requested, const char*) {
+  return requested.empty() ? std::filesystem::path(AR_PACKAGED_ASSETS) : std::filesystem::path(requested);
+}
+
+#else
+
 namespace {
 // The program's own file. The link the kernel keeps names it wherever it was started from; the
 // program's first argument is the fallback, as it was typed, resolved against the current folder.
@@ -19,3 +28,5 @@ std::filesystem::path ResolveAssetsFolder(const std::string& requested, const ch
   if (!requested.empty()) return requested;
   return GameContent::AssetsFolderBeside(ProgramPath(programArgument));
 }
+
+#endif

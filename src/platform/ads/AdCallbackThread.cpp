@@ -2,54 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
-AdCallbackThread::AdCallbackThread() : thread_([this] { Run(); }) {}
-
-AdCallbackThread::~AdCallbackThread() { Stop(); }
-
-void AdCallbackThread::Post(std::function<void()> callback) {
-  {
-    std::lock_guard lock(mutex_);
-    if (stopping_) return;
-    queue_.push_back(std::move(callback));
-  }
-  wake_.notify_one();
-}
-
-void AdCallbackThread::WaitIdle() {
-  if (std::this_thread::get_id() == thread_.get_id()) return;
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && !busy_); });
-}
-
-void AdCallbackThread::Stop() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-    queue_.clear();
-  }
-  wake_.notify_one();
-  idle_.notify_all();
-  if (thread_.joinable() && std::this_thread::get_id() != thread_.get_id()) thread_.join();
-}
-
-void AdCallbackThread::Run() {
-  std::unique_lock lock(mutex_);
-  while (true) {
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
-    std::function<void()> callback = std::move(queue_.front());
-    queue_.pop_front();
-    busy_ = true;
-    lock.unlock();
-    try {
-      callback();
-    } catch (const std::exception& e) {
-      spdlog::error("An ad network callback failed: {}", e.what());
-    }
-    // What the callback holds goes before the lock is taken again.
-    callback = nullptr;
-    lock.lock();
-    busy_ = false;
-    if (queue_.empty()) idle_.notify_all();
+void AdCallbackThread::RunCallback(const std::function<void()>& callback) {
+  try {
+    callback();
+  } catch (const std::exception& e) {
+    spdlog::error("An ad network callback failed: {}", e.what());
   }
 }

@@ -7,15 +7,15 @@
 #include <utility>
 
 AdNetworks::AdNetworks(Engine& engine)
-    : engine_(engine), timeline_(engine.Time().UnscaledNowTicks()), networkA_(timeline_, callbacks_, screen_),
-      networkB_(timeline_, callbacks_, screen_), networkC_(timeline_, callbacks_, screen_) {
+    : engine_(engine), timeline_(engine.Time().UnscaledNowTicks()), networkA_(timeline_, *callbacks_, screen_),
+      networkB_(timeline_, *callbacks_, screen_), networkC_(timeline_, *callbacks_, screen_) {
   screen_.SetCoverListener(
       [this](bool covered) { engine_.Dispatcher().Post([this, covered] { ScreenCoverChanged(covered); }); });
 }
 
 AdNetworks::~AdNetworks() {
   // The networks go before the thread would: no callback may run into them afterwards.
-  callbacks_.Stop();
+  callbacks_->Stop();
 }
 
 AdNetworks& AdNetworks::Of(Engine& engine) { return engine.Facility<AdNetworks>(); }
@@ -51,7 +51,7 @@ std::optional<ShownAd> AdNetworks::InFront() const {
 }
 
 void AdNetworks::PollPlatformEvents() {
-  callbacks_.WaitIdle();
+  callbacks_->WaitIdle();
   timeline_.MoveTo(engine_.Time().UnscaledNowTicks());
 }
 

@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -66,8 +67,8 @@ public:
   const std::vector<DumpFields>& ExtraDumpFields() const { return dumpFields_; }
 
   // Returns once every callback raised so far has returned.
-  void WaitForCallbacks() { callbacks_.WaitIdle(); }
-  std::thread::id CallbackThreadId() const { return callbacks_.Id(); }
+  void WaitForCallbacks() { callbacks_->WaitIdle(); }
+  std::thread::id CallbackThreadId() const { return callbacks_->Id(); }
 
   FramePlace Place() const override { return FramePlace::adNetworks; }
   void PollPlatformEvents() override;
@@ -83,7 +84,7 @@ private:
 
   Engine& engine_;
   AdTimeline timeline_;
-  AdCallbackThread callbacks_;
+  std::unique_ptr<AdCallbackThread> callbacks_ = AdCallbackThread::Make();
   AdScreen screen_;
   SimulatedNetworkA networkA_;
   SimulatedNetworkB networkB_;

@@ -19,6 +19,8 @@ public:
   Automation(Engine& engine, std::ostream& out);
 
   Engine& GetEngine() const { return engine_; }
+  // Where dumps and the other reports of commands go.
+  std::ostream& Out() const { return out_; }
   ScriptCommands& Commands() { return commands_; }
   const ScriptCommands& Commands() const { return commands_; }
 

@@ -1,5 +1,7 @@
 #include "platform/store/SqliteKeyValueStore.h"
 
+#include "platform/store/StorageSync.h"
+
 #include <sqlite3.h>
 #include <spdlog/spdlog.h>
 
@@ -326,6 +328,7 @@ bool SqliteKeyValueStore::WriteUnsaved(std::string& error) {
     error = sqlite3_errmsg(db_);
     written = false;
   }
+  if (written) StorageCommitted();
   // Some failures end the transaction by themselves; one still open must not carry into the next commit.
   if (!written && !sqlite3_get_autocommit(db_)) Query(db_, "ROLLBACK");
   return written;

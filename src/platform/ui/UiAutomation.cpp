@@ -12,6 +12,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -108,11 +109,31 @@ ScriptCommand PointerCommand(Engine& engine, const std::string& verb, bool down,
   return command;
 }
 
+// Prints where an element's centre is on the screen, from its top left corner, in the screen's pixels,
+// with the screen's size: what a driver outside the game needs to touch it for real.
+ScriptCommand LocateCommand(Engine& engine, std::ostream& out) {
+  ScriptCommand command;
+  command.usage = "locate NAME";
+  command.minArgs = command.maxArgs = 1;
+  command.lastTakesRest = true;
+  command.run = [&engine, &out](const ScriptArgs& args) -> ScriptWait {
+    const UiNode node = FindShown(engine, "locate", args[0]);
+    const glm::vec2 screen = UiSystem::Of(engine).ScreenSize();
+    const glm::vec2 centre = node.rect.Center();
+    const nlohmann::json located = {{"locate", args[0]}, {"x", centre.x}, {"y", screen.y - centre.y},
+                                    {"screen", {screen.x, screen.y}}};
+    out << located.dump() << std::endl;
+    return nullptr;
+  };
+  return command;
+}
+
 }  // namespace
 
 void AddUiAutomation(Automation& automation, Engine& engine) {
   automation.Commands().Add("click", PointerCommand(engine, "click", true, true));
   automation.Commands().Add("press", PointerCommand(engine, "press", true, false));
   automation.Commands().Add("release", PointerCommand(engine, "release", false, true));
+  automation.Commands().Add("locate", LocateCommand(engine, automation.Out()));
   automation.AddDumpSection("ui", [&engine] { return UiSection(engine); });
 }

@@ -96,6 +96,9 @@ void WindowEvents::WindowChange(const SDL_Event& event) {
     }
     case SDL_WINDOWEVENT_FOCUS_LOST: Pause(true); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: Pause(false); break;
+    // A browser tab that is hidden (another tab, the phone's home screen) and shown again.
+    case SDL_WINDOWEVENT_HIDDEN: Pause(true); break;
+    case SDL_WINDOWEVENT_SHOWN: Pause(false); break;
     case SDL_WINDOWEVENT_CLOSE: engine_.Quit(); break;
     default: break;
   }

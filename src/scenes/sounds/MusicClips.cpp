@@ -9,13 +9,12 @@
 namespace {
 
 constexpr int kRest = -1;
-constexpr int kStepsPerBar = 8;  // eighth notes
 
 // A tune of four bars in 4/4: a melody of eighth notes (MIDI note numbers, kRest for none) and one
 // chord a bar, stabbed on every beat or held as a pad, over a light kit.
 struct Tune {
   double beatsPerMinute;
-  std::vector<int> melody;            // kStepsPerBar notes a bar
+  std::vector<int> melody;            // eight notes a bar
   std::vector<std::vector<int>> chords;  // one a bar
   Waveform lead;
   bool stabs;  // chords on every beat, or held through the bar

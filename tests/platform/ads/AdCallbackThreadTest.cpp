@@ -2,10 +2,13 @@
 // on the main thread in the order it was raised. Also run under ThreadSanitizer.
 #include "platform/ads/AdsRig.h"
 
-#include "platform/ads/AdCallbackThread.h"
+#include "platform/ads/AdCallbackQueue.h"
+#include "platform/ads/AdCallbackWorker.h"
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -109,29 +112,50 @@ TEST(AdCallbackThreadTest, ABurstOfCallbacksHandedToTheDispatcherRunsOnTheMainTh
   EXPECT_TRUE(allOnMain) << "expected all handed-over work to run on the main thread";
 }
 
-TEST(AdCallbackThreadTest, CallbacksRunInTheOrderPostedAndWaitingFromTheThreadItselfReturns) {
-  AdCallbackThread thread;
+// The desktop's thread and the browser's queue keep the same promises.
+template <class Callbacks>
+class AdCallbackFormTest : public ::testing::Test {};
+using AdCallbackForms = ::testing::Types<AdCallbackWorker, AdCallbackQueue>;
+TYPED_TEST_SUITE(AdCallbackFormTest, AdCallbackForms);
+
+TYPED_TEST(AdCallbackFormTest, CallbacksRunInTheOrderPostedAndWaitingFromACallbackReturns) {
+  TypeParam callbacks;
   std::vector<int> order;
-  for (int i = 0; i < 100; ++i) thread.Post([&order, i] { order.push_back(i); });
-  thread.Post([&thread, &order] {
-    thread.WaitIdle();
+  for (int i = 0; i < 100; ++i) callbacks.Post([&order, i] { order.push_back(i); });
+  callbacks.Post([&callbacks, &order] {
+    callbacks.WaitIdle();
     order.push_back(-1);
+    // Raised by a callback: runs before the wait below returns.
+    callbacks.Post([&order] { order.push_back(-2); });
   });
-  thread.WaitIdle();
-  ASSERT_EQ(order.size(), 101u);
+  callbacks.WaitIdle();
+  ASSERT_EQ(order.size(), 102u);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(order[i], i);
-  EXPECT_EQ(order.back(), -1);
+  EXPECT_EQ(order[100], -1);
+  EXPECT_EQ(order[101], -2);
 }
 
-TEST(AdCallbackThreadTest, AfterStopNothingRuns) {
-  AdCallbackThread thread;
+TYPED_TEST(AdCallbackFormTest, AfterStopNothingRunsAndAFailingCallbackStopsNoOther) {
+  TypeParam callbacks;
   std::atomic<int> runs = 0;
-  thread.Post([&runs] { ++runs; });
-  thread.WaitIdle();
-  thread.Stop();
-  thread.Post([&runs] { ++runs; });
-  thread.WaitIdle();
+  callbacks.Post([] { throw std::runtime_error("the network's listener failed"); });
+  callbacks.Post([&runs] { ++runs; });
+  callbacks.WaitIdle();
+  callbacks.Stop();
+  callbacks.Post([&runs] { ++runs; });
+  callbacks.WaitIdle();
   EXPECT_EQ(runs, 1);
+}
+
+TEST(AdCallbackQueueTest, CallbacksWaitForTheFrameToEndAndRunOnTheMainThread) {
+  AdCallbackQueue callbacks;
+  std::vector<std::thread::id> ranOn;
+  callbacks.Post([&ranOn] { ranOn.push_back(std::this_thread::get_id()); });
+  EXPECT_TRUE(ranOn.empty()) << "expected nothing to run while the frame that raised it goes on";
+  callbacks.WaitIdle();
+  ASSERT_EQ(ranOn.size(), 1u);
+  EXPECT_EQ(ranOn.front(), std::this_thread::get_id());
+  EXPECT_EQ(callbacks.Id(), std::this_thread::get_id());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/ads/NetworkSimulation.h"
 
+#include "platform/ads/AdCallbackWorker.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,7 +19,7 @@ protected:
   }
 
   AdTimeline timeline{0};
-  AdCallbackThread callbacks;
+  AdCallbackWorker callbacks;
   AdScreen screen;
 };
 

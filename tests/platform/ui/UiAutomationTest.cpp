@@ -3,6 +3,7 @@
 
 #include "platform/automation/Automation.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/input/InputQueue.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/OpacityGroup.h"
@@ -63,6 +64,23 @@ TEST_F(UiAutomationTest, ClickPressesAndReleasesTheNamedElement) {
   // Through the label, too: it stands on its button.
   EXPECT_EQ(Run("click Label\n"), 0) << failure;
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiAutomationTest, LocatePrintsWhereATouchFromTheTopLeftReachesTheElement) {
+  BuildPage();
+  ASSERT_EQ(Run("locate Play\n"), 0) << failure;
+  const nlohmann::json located = nlohmann::json::parse(out.str());
+  EXPECT_EQ(located["locate"], "Play");
+  const glm::vec2 screen{located["screen"][0].get<float>(), located["screen"][1].get<float>()};
+  EXPECT_EQ(screen, UiSystem::Of(engine).ScreenSize());
+  // A driver's touch there, in the screen's own coordinates (from the bottom left), clicks it.
+  const glm::vec2 touch{located["x"].get<float>(), screen.y - located["y"].get<float>()};
+  InputQueue::Of(engine).PushPointer(PointerPhase::Down, 7, touch);
+  InputQueue::Of(engine).PushPointer(PointerPhase::Up, 7, touch);
+  engine.RunFrame(kHeadlessFrameTicks);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_NE(Run("locate Nowhere\n"), 0);
+  EXPECT_NE(failure.find("'Nowhere'"), std::string::npos) << failure;
 }
 
 TEST_F(UiAutomationTest, ClickFailsNamingTheElementAndWhy) {

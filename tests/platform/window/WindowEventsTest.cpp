@@ -154,6 +154,20 @@ TEST_F(WindowEventsTest, FocusAndBackgroundPauseAndResumeOnce) {
   EXPECT_FALSE(engine.QuitRequested());
 }
 
+TEST_F(WindowEventsTest, AHiddenWindowPausesAndShownAgainResumes) {
+  std::vector<bool> heard;
+  engine.CreateObject("Listener")->AddComponent<PauseRecorder>()->heard = &heard;
+  RunFrames(1);
+  // A browser tab in the background is hidden, and loses the focus too.
+  Window(SDL_WINDOWEVENT_HIDDEN);
+  Window(SDL_WINDOWEVENT_FOCUS_LOST);
+  RunFrames(1);
+  EXPECT_EQ(heard, std::vector<bool>{true});
+  Window(SDL_WINDOWEVENT_SHOWN);
+  RunFrames(1);
+  EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
 TEST_F(WindowEventsTest, ClosingTheWindowEndsTheRun) {
   Window(SDL_WINDOWEVENT_CLOSE);
   RunFrames(1);

@@ -71,18 +71,6 @@ std::size_t TakeBody(char* data, std::size_t size, std::size_t count, void* user
   return bytes;
 }
 
-// With the size the server announced, when it did; a body sent without one is known to be larger only.
-std::string TooLargeText(const HttpTransfer& transfer, curl_off_t announcedBytes) {
-  const std::string limit = "larger than the limit of " + std::to_string(transfer.limits.maxBodyBytes) + " bytes";
-  if (announcedBytes < 0) return "the body is " + limit;
-  return "the body is " + std::to_string(announcedBytes) + " bytes, " + limit;
-}
-
-void Finish(HttpTransfer& transfer, std::string error) {
-  transfer.error = std::move(error);
-  transfer.done.store(true, std::memory_order_release);
-}
-
 }  // namespace
 
 class HttpWorker::Loop {
@@ -143,7 +131,7 @@ private:
       if (!running_.empty()) curl_multi_poll(multi_, nullptr, 0, kCancelCheckMilliseconds, nullptr);
     }
     for (auto& transfer : incoming_) {
-      Finish(*transfer, kShutDown);
+      transfer->Finish(kShutDown);
       Settle();
     }
     while (!running_.empty()) {
@@ -161,7 +149,7 @@ private:
     running->transfer = std::move(transfer);
     CURL* easy = curl_easy_init();
     if (easy == nullptr) {
-      Finish(*running->transfer, "cannot start a download");
+      running->transfer->Finish("cannot start a download");
       Settle();
       return;
     }
@@ -186,7 +174,7 @@ private:
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "AnimalRace/1.0");
     if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
       curl_easy_cleanup(easy);
-      Finish(*running->transfer, "cannot start a download");
+      running->transfer->Finish("cannot start a download");
       Settle();
       return;
     }
@@ -222,7 +210,7 @@ private:
     // A broken transfer keeps none of what it brought.
     transfer.body.clear();
     if (running.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED)
-      return TooLargeText(transfer, running.announcedBytes);
+      return transfer.BodyTooLargeError(running.announcedBytes);
     return running.errorText[0] != '\0' ? std::string(running.errorText) : curl_easy_strerror(result);
   }
 
@@ -232,7 +220,7 @@ private:
     running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(index));
     curl_multi_remove_handle(multi_, running->easy);
     curl_easy_cleanup(running->easy);
-    Finish(*running->transfer, std::move(error));
+    running->transfer->Finish(std::move(error));
     Settle();
   }
 
