@@ -131,6 +131,16 @@ TEST_P(ScreenLayoutTest, RaceScreensFromTheCountdownToEachOutcome) {
                {"level-fail page after the countdown", "wait 5"}});
   EXPECT_EQ(Race()["result"]["title"], "Crashed....");
   EXPECT_FALSE(engine.Find("RewardText")) << "expected no reward shown after a crash";
+  // The progress bars and their captions stay on the plate drawn under them.
+  const std::optional<UiRect> plate = RectTransform::ScreenRectOf(*engine.Find("HudPlate"));
+  ASSERT_TRUE(plate);
+  for (const char* name : {"PlayerProgress", "PlayerProgressCaption", "OpponentProgress", "OpponentProgressCaption"}) {
+    const std::optional<UiRect> rect = RectTransform::ScreenRectOf(*engine.Find(name));
+    ASSERT_TRUE(rect) << name;
+    const glm::vec2 low = rect->ToScreen(rect->min), high = rect->ToScreen(rect->max);
+    EXPECT_TRUE(low.x >= plate->ToScreen(plate->min).x && high.x <= plate->ToScreen(plate->max).x)
+        << name << " reaches past the plate under it";
+  }
 
   OpenRace(AnimalType::forestAnimals, 1, 1);
   ExpectClean({{"crash", "wait 3.2\nhold\nawait result 60\nwait 1"}, {"gave up", "click GiveUpButton\nwait 0.6"}});
