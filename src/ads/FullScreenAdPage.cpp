@@ -71,8 +71,19 @@ void FullScreenAdPage::Animate(const ShownAd& ad, double elapsed) {
     const float hop = std::abs(std::sin(t * kHopsPerSecond * kPi)) * kHopHeight;
     rect->SetAnchoredPosition({x, kGroundY + hop});
   }
-  // The scene drifts slowly behind the hero, as a camera following it would.
-  if (RectTransform* rect = backgroundRect.Get()) rect->SetAnchoredPosition({-std::sin(t * 0.4f) * 30.0f, 0.0f});
+  // The scene drifts slowly behind the hero, as a camera following it would; grown evenly to cover the
+  // whole screen and its drift on every screen shape, so no edge shows on a wide phone or a tablet.
+  if (RectTransform* rect = backgroundRect.Get()) {
+    constexpr float kDrift = 30.0f;
+    rect->SetAnchoredPosition({-std::sin(t * 0.4f) * kDrift, 0.0f});
+    const SceneObject* parent = rect->Object().Parent();
+    if (const auto screen = parent ? RectTransform::ScreenRectOf(*parent) : std::nullopt) {
+      const glm::vec2 cover = screen->Size() + glm::vec2(2.0f * kDrift, 0.0f);
+      const glm::vec2 own = rect->sizeDelta;
+      const float scale = std::max({1.0f, cover.x / own.x, cover.y / own.y});
+      rect->Object().SetLocalScale(glm::vec3(scale, scale, 1.0f));
+    }
+  }
 
   const bool closable = elapsed >= ad.closableAfter;
   if (SceneObject* badge = countdownBadge.Get(); badge && badge->ActiveSelf() == closable) badge->SetActive(!closable);

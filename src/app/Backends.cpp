@@ -7,6 +7,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gles/GlesRenderer.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/window/GlWindow.h"
 
 #include <spdlog/spdlog.h>
@@ -16,7 +17,9 @@
 Backends::Backends(Engine& engine, RunMode mode, const std::filesystem::path& assetsFolder)
     : engine_(engine), mode_(mode) {
   if (mode == RunMode::Headless) return;
-  window_ = GlWindow::Open(engine, {.offscreen = mode == RunMode::Offscreen});
+  // The screen size set before the run began is the window's.
+  const glm::ivec2 size(UiSystem::Of(engine).ScreenSize());
+  window_ = GlWindow::Open(engine, {.size = size, .offscreen = mode == RunMode::Offscreen});
   if (!window_) return;
   RenderSystem& render = engine.Facility<RenderSystem>();
   try {

@@ -36,6 +36,17 @@ std::optional<RaceChoice> ParseRace(std::string_view text) {
   return RaceChoice{*family, *animal, *level};
 }
 
+// "844x390": a width and a height in pixels, each from 1 to 8192.
+std::optional<glm::ivec2> ParseWindowSize(std::string_view text) {
+  const std::size_t by = text.find('x');
+  if (by == std::string_view::npos) return std::nullopt;
+  const auto width = ParseWhole<int>(text.substr(0, by));
+  const auto height = ParseWhole<int>(text.substr(by + 1));
+  constexpr int kLargest = 8192;
+  if (!width || !height || *width < 1 || *height < 1 || *width > kLargest || *height > kLargest) return std::nullopt;
+  return glm::ivec2(*width, *height);
+}
+
 // The folders and files the options name, checked before anything is read or written: a run on a
 // mistyped path would otherwise go on with no game data, an empty script or the default data folder.
 std::string RefusedPath(const CommandLine& options, const std::set<std::string, std::less<>>& given) {
@@ -103,6 +114,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.error = "--remote-config: " + *refusal;
         break;
       }
+    } else if (argument == "--window") {
+      if (!value(text)) break;
+      const auto size = ParseWindowSize(text);
+      if (!size) {
+        result.error = "--window needs WIDTHxHEIGHT in pixels, each from 1 to 8192 (like 844x390), not '" + text +
+                       "'";
+        break;
+      }
+      options.windowSize = *size;
     } else if (argument == "--race") {
       if (!value(text)) break;
       options.race = ParseRace(text);
@@ -147,6 +167,8 @@ std::string CommandLineHelp() {
          "  --offline      start with the device offline: the remote configuration and its\n"
          "                 pictures are never fetched and no ad network loads (a script's\n"
          "                 'net online' connects it)\n"
+         "  --window WxH   the screen's size in pixels (default 1280x720): the window's, or\n"
+         "                 the picture's offscreen, like 844x390 for a phone's landscape screen\n"
          "  --verbose      write debug lines to the log\n"
          "  --help         show this text\n";
 }

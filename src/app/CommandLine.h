@@ -2,9 +2,11 @@
 // The program's options:
 //   animal-race [--headless | --offscreen] [--data-dir D] [--assets D] [--script F] [--seed N]
 //               [--race FAMILY:ANIMAL:LEVEL] [--screenshot F] [--ads S] [--remote-config URL]
-//               [--offline] [--verbose] [--help]
+//               [--offline] [--window WxH] [--verbose] [--help]
 #include "core/AnimalType.h"
 #include "platform/ads/AdsOption.h"
+
+#include <glm/glm.hpp>
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +36,8 @@ struct CommandLine {
   AdsOption ads;  // the simulated ad networks' settings over those of the settings file
   std::string remoteConfigUrl;  // empty: the remote configuration document of the settings file
   bool offline = false;  // the device reaches no network from the first frame
+  // The screen in pixels: the window's size, and the screen the UI lays out on in every mode.
+  glm::ivec2 windowSize{1280, 720};
 };
 
 struct CommandLineResult {

@@ -21,6 +21,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "platform/store/StoreRetry.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/os/Device.h"
 #include "scenes/GameAutomation.h"
 #include "scenes/content/GameContent.h"
@@ -158,6 +159,7 @@ AppStart StartApp(std::vector<std::string> arguments) {
 
   auto game = std::make_unique<GameApp>(mode, options.screenshotPath);
   Engine& engine = game->GetEngine();
+  UiSystem::Of(engine).SetScreenSize(glm::vec2(options.windowSize));
   Automation& automation = game->GetAutomation();
   StoreRetry::Of(engine);
   RegisterGameScenes(engine, content, assetsFolder, options.remoteConfigUrl);

@@ -38,4 +38,26 @@ TEST(ScreenshotProgramTest, OffscreenRunsTakeScreenshotsAndHeadlessRunsRefuse) {
   EXPECT_NE(badOptions.output.find("--screenshot needs frames drawn"), std::string::npos) << badOptions.output;
 }
 
+// --window sets the screen's shape: the pictures come out at that size, with the menus laid out on it.
+// A size that is no size is refused at start, naming the option.
+TEST(ScreenshotProgramTest, WindowOptionSetsThePicturesSize) {
+  TempFolder folder;
+  const NoRemoteDocument remote;
+  const std::string data = " --data-dir " + folder.File("data") + remote.Option();
+  const std::string picture = folder.File("phone.png");
+  ProgramOutcome shot = RunProgram("--offscreen --window 844x390" + data + " --script " +
+                                   WriteScript(folder, "frames 2\nscreenshot " + picture + "\nquit\n"));
+  EXPECT_EQ(shot.status, 0) << shot.output;
+  int width = 0, height = 0, channels = 0;
+  ASSERT_TRUE(stbi_info(picture.c_str(), &width, &height, &channels)) << "expected a PNG at " << picture;
+  EXPECT_EQ(width, 844);
+  EXPECT_EQ(height, 390);
+
+  for (const char* size : {"844", "844x", "x390", "0x390", "844x-1", "844x390x2", "9000x390", "wide"}) {
+    ProgramOutcome refused = RunProgram(std::string("--headless --window ") + size + data);
+    EXPECT_EQ(refused.status, 2) << size << ":\n" << refused.output;
+    EXPECT_NE(refused.output.find("--window needs WIDTHxHEIGHT"), std::string::npos) << size << ":\n" << refused.output;
+  }
+}
+
 }  // namespace

@@ -1,10 +1,11 @@
 #include "platform/ui/Canvas.h"
 
-
 #include <algorithm>
 #include <cmath>
 
 float Canvas::ScaleFactor(glm::vec2 screenSize) const {
+  if (screenMatch == ScreenMatch::Expand)
+    return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   const float widthLog = std::log2(screenSize.x / referenceResolution.x);
   const float heightLog = std::log2(screenSize.y / referenceResolution.y);

@@ -58,10 +58,10 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
                                            .offset = {170.0f, -40.0f},
                                            .overScene = true});
   built.playerTracker = &RaceProgressBar::Build(engine, canvas, "PlayerProgress", "You",
-                                                RaceProgressBar::Follows::player, kPlayerColour, {0.0f, -35.0f});
+                                                RaceProgressBar::Follows::player, kPlayerColour, {640.0f, -35.0f});
   built.opponentTracker = &RaceProgressBar::Build(engine, canvas, "OpponentProgress", "Rival",
                                                   RaceProgressBar::Follows::opponent, kOpponentColour,
-                                                  {0.0f, -70.0f});
+                                                  {640.0f, -70.0f});
   // The corner buttons stand far enough in that their press effect stays on the screen.
   UiParts::MakeButton(engine, canvas,
                       {.name = "PauseButton",

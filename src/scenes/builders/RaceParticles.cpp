@@ -84,6 +84,8 @@ ParticleSystem& RaceParticles::BuildDustTrail(Engine& engine, SceneObject& anima
   dust.gravity = -0.4f;
   dust.spreadAngle = 70.0f;
   dust.startRadius = 0.3f;
+  // Born above the feet, not inside the ground they stand on.
+  dust.Object().SetLocalPosition({0.0f, dust.startRadius, 0.0f});
   dust.shape = ParticleShape::Puff;
   dust.palette = {{0.84f, 0.74f, 0.58f, 0.55f}, {0.76f, 0.67f, 0.52f, 0.5f}, {0.92f, 0.87f, 0.78f, 0.45f}};
   return dust;

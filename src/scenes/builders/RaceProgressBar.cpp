@@ -20,13 +20,14 @@ RaceTracker& RaceProgressBar::Build(Engine& engine, SceneObject& parent, const s
                  {.name = name + "Caption",
                   .text = caption,
                   .role = TextRole::Small,
-                  .anchor = UiParts::kTop,
+                  .anchor = UiParts::kTopLeft,
                   .size = kCaptionSize,
                   .offset = offset - glm::vec2(0.5f * (kBarSize.x + kCaptionSize.x), 0.0f),
                   .colour = colour,
                   .overScene = true});
 
-  SceneObject& bar = UiParts::Rect(engine, parent, name, {.anchor = UiParts::kTop, .size = kBarSize, .offset = offset});
+  SceneObject& bar =
+      UiParts::Rect(engine, parent, name, {.anchor = UiParts::kTopLeft, .size = kBarSize, .offset = offset});
   UiParts::Paint(bar, kTrough, false).cornerRadius = kBarSize.y / 2.0f;
   SceneObject& fill = UiParts::Fill(engine, bar, name + "Fill");
   auto* fillRect = fill.AddComponent<RectTransform>();

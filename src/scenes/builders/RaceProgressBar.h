@@ -14,7 +14,8 @@ class RaceProgressBar {
 public:
   enum class Follows { player, opponent };
 
-  // At `offset` from the top centre of `parent`.
+  // Its centre at `offset` from the top left of `parent`, so it stays in the panel there on every
+  // screen shape.
   static RaceTracker& Build(Engine& engine, SceneObject& parent, const std::string& name, const std::string& caption,
                             Follows follows, const glm::vec4& colour, glm::vec2 offset);
 };

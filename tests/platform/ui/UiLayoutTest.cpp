@@ -34,6 +34,7 @@ TEST_F(UiLayoutTest, TheCanvasScalesByWidthHeightOrABlend) {
       {{1024, 768}, 1.0f, 768.0f / 720.0f},
   };
   Canvas* canvas = MakeCanvas("Canvas")->GetComponent<Canvas>();
+  canvas->screenMatch = Canvas::ScreenMatch::WidthOrHeight;
   for (const Case& c : cases) {
     canvas->matchWidthOrHeight = c.match;
     EXPECT_NEAR(canvas->ScaleFactor(c.screen), c.scale, 1e-4f)
@@ -41,8 +42,32 @@ TEST_F(UiLayoutTest, TheCanvasScalesByWidthHeightOrABlend) {
   }
 }
 
+// By default the whole 1280 × 720 reference screen fits: the shorter side sets the scale, the other
+// gains room.
+TEST_F(UiLayoutTest, TheDefaultCanvasFitsTheWholeReferenceScreenOnEveryShape) {
+  struct Case {
+    glm::vec2 screen;
+    float scale;
+    glm::vec2 layoutSize;
+  } cases[] = {
+      {{1280, 720}, 1.0f, {1280, 720}},
+      {{1920, 1080}, 1.5f, {1280, 720}},
+      {{2340, 1080}, 1.5f, {1560, 720}},
+      {{844, 390}, 390.0f / 720.0f, {844.0f * 720.0f / 390.0f, 720}},
+      {{2400, 1080}, 1.5f, {1600, 720}},
+      {{1024, 768}, 0.8f, {1280, 960}},
+  };
+  const Canvas* canvas = MakeCanvas("Canvas")->GetComponent<Canvas>();
+  for (const Case& c : cases) {
+    EXPECT_NEAR(canvas->ScaleFactor(c.screen), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
+    const UiRect root = canvas->RootRect(c.screen);
+    ExpectNear(root.max - root.min, c.layoutSize, "the screen in layout units");
+  }
+}
+
 TEST_F(UiLayoutTest, AnchorsAndPivotKeepAnElementInItsCornerOnEveryScreen) {
   SceneObject* canvasObject = MakeCanvas("Canvas");
+  canvasObject->GetComponent<Canvas>()->screenMatch = Canvas::ScreenMatch::WidthOrHeight;
   canvasObject->GetComponent<Canvas>()->matchWidthOrHeight = 1.0f;
   // 20 units in from the right and 10 down from the top, 200 × 100.
   SceneObject* corner = engine.CreateObject("Corner", canvasObject);

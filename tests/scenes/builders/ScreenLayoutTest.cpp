@@ -1,7 +1,7 @@
 // Every screen a player goes through, reached by script as taps reach it, read for what looks broken:
 // texts out of their boxes or over each other, elements off the screen, buttons without a label or
 // with a label that does not stand out. The boot UI's popups lie over the menu and race scenes as in
-// a real run.
+// a real run. Every screen is read on each screen shape a phone or a tablet has in landscape.
 #include "promo/PromoFixture.h"
 #include "scenes/ScreenLayout.h"
 
@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "scenes/builders/AdscriptPopups.h"
 
 #include <optional>
@@ -17,14 +18,30 @@
 
 namespace {
 
-class ScreenLayoutTest : public PromoFixture {
+struct ScreenShape {
+  const char* name;
+  glm::vec2 pixels;
+};
+
+const ScreenShape kShapes[] = {
+    {"wide16by9", {1280, 720}},      {"phone19p5by9", {2340, 1080}}, {"phoneCss19p5by9", {844, 390}},
+    {"phone20by9", {2400, 1080}},    {"tablet4by3", {1024, 768}},
+};
+
+class ScreenLayoutTest : public PromoFixture, public testing::WithParamInterface<ScreenShape> {
 protected:
+  void SetUp() override {
+    PromoFixture::SetUp();
+    UiSystem::Of(engine).SetScreenSize(GetParam().pixels);
+  }
+
   // Runs the script and expects the screen it leaves to read cleanly.
   void ExpectClean(const std::string& screen, const std::string& script = "frames 1") {
     Script(script);
     std::string problems;
     for (const std::string& problem : ScreenLayout::Problems(engine)) problems += "\n  " + problem;
-    EXPECT_TRUE(problems.empty()) << "expected the " << screen << " to read cleanly, got:" << problems;
+    EXPECT_TRUE(problems.empty()) << "expected the " << screen << " to read cleanly on " << GetParam().name
+                                  << ", got:" << problems;
   }
 
   struct Step {
@@ -44,7 +61,7 @@ protected:
   }
 };
 
-TEST_F(ScreenLayoutTest, FirstStartPrivacyPromptOverTheLoadingPage) {
+TEST_P(ScreenLayoutTest, FirstStartPrivacyPromptOverTheLoadingPage) {
   ads->loadingPage->SetActive(true);
   ads->privacyPopup->SetActive(true);
   ExpectClean("privacy prompt over the loading page");
@@ -52,7 +69,7 @@ TEST_F(ScreenLayoutTest, FirstStartPrivacyPromptOverTheLoadingPage) {
   ExpectClean("loading page");
 }
 
-TEST_F(ScreenLayoutTest, MenuPagesFromTheMainMenuToTheLevels) {
+TEST_P(ScreenLayoutTest, MenuPagesFromTheMainMenuToTheLevels) {
   OpenMenuScene();
   ExpectClean({{"main menu", "wait 1.5"},
                {"family chooser", "click PlayButton\nwait 2.1"},
@@ -67,13 +84,13 @@ TEST_F(ScreenLayoutTest, MenuPagesFromTheMainMenuToTheLevels) {
                {"level selection loading", "click LevelsPreviousButton\nwait 1.2\nclick Level1Button\nwait 0.5"}});
 }
 
-TEST_F(ScreenLayoutTest, SettingsWithSoundOnAndOff) {
+TEST_P(ScreenLayoutTest, SettingsWithSoundOnAndOff) {
   OpenMenuScene();
   ExpectClean({{"settings page, sound on", "wait 1.5\nclick SettingsButton\nwait 0.6"},
                {"settings page, sound off", "click SoundButton\nwait 0.6"}});
 }
 
-TEST_F(ScreenLayoutTest, TheMediatorsPopupsOverTheMainMenu) {
+TEST_P(ScreenLayoutTest, TheMediatorsPopupsOverTheMainMenu) {
   reader->moreGamesIconsActive = 1;
   reader->MenuAdActive = 1;
   reader->RateDescriptionText = "Enjoying the race? Give us five stars!";
@@ -104,7 +121,7 @@ TEST_F(ScreenLayoutTest, TheMediatorsPopupsOverTheMainMenu) {
   ExpectClean("in-house advertisement", "wait 0.6");
 }
 
-TEST_F(ScreenLayoutTest, RaceScreensFromTheCountdownToEachOutcome) {
+TEST_P(ScreenLayoutTest, RaceScreensFromTheCountdownToEachOutcome) {
   OpenRace(AnimalType::forestAnimals, 1, 1);
   ExpectClean({{"race countdown", "wait 1.5"},
                {"pause page over the countdown", "click PauseButton\nframes 2"},
@@ -114,6 +131,16 @@ TEST_F(ScreenLayoutTest, RaceScreensFromTheCountdownToEachOutcome) {
                {"level-fail page after the countdown", "wait 5"}});
   EXPECT_EQ(Race()["result"]["title"], "Crashed....");
   EXPECT_FALSE(engine.Find("RewardText")) << "expected no reward shown after a crash";
+  // The progress bars and their captions stay on the plate drawn under them.
+  const std::optional<UiRect> plate = RectTransform::ScreenRectOf(*engine.Find("HudPlate"));
+  ASSERT_TRUE(plate);
+  for (const char* name : {"PlayerProgress", "PlayerProgressCaption", "OpponentProgress", "OpponentProgressCaption"}) {
+    const std::optional<UiRect> rect = RectTransform::ScreenRectOf(*engine.Find(name));
+    ASSERT_TRUE(rect) << name;
+    const glm::vec2 low = rect->ToScreen(rect->min), high = rect->ToScreen(rect->max);
+    EXPECT_TRUE(low.x >= plate->ToScreen(plate->min).x && high.x <= plate->ToScreen(plate->max).x)
+        << name << " reaches past the plate under it";
+  }
 
   OpenRace(AnimalType::forestAnimals, 1, 1);
   ExpectClean({{"crash", "wait 3.2\nhold\nawait result 60\nwait 1"}, {"gave up", "click GiveUpButton\nwait 0.6"}});
@@ -134,7 +161,7 @@ TEST_F(ScreenLayoutTest, RaceScreensFromTheCountdownToEachOutcome) {
 // The prompts' descriptions come from the remote document and may run long: set smaller as they grow,
 // they stay in their box, which keeps clear of the title, the stars and the buttons, down to five
 // lines at the smallest size.
-TEST_F(ScreenLayoutTest, PromptDescriptionsOfAnyLengthStayInTheirBoxClearOfTheRest) {
+TEST_P(ScreenLayoutTest, PromptDescriptionsOfAnyLengthStayInTheirBoxClearOfTheRest) {
   const std::string sentence = "Enjoying the race through the forest, the savanna and the farm? ";
   OpenMenuScene();
   Script("wait 1.5");
@@ -177,5 +204,8 @@ TEST_F(ScreenLayoutTest, PromptDescriptionsOfAnyLengthStayInTheirBoxClearOfTheRe
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<ScreenShape>& shape) { return shape.param.name; });
 
 }  // namespace

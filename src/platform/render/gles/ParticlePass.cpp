@@ -38,6 +38,9 @@ void main() {
   vec3 centre = aCentreAndSize.xyz;
   // A glow sits on a lamp's surface: drawn a little toward the camera, the lamp does not cut it in half.
   if (shape == 4) centre += normalize(uCameraPosition - centre) * aCentreAndSize.w * 0.5;
+  // A puff stands on the ground it rises from: lifted by its radius, its round rim stays above the
+  // surface instead of being cut off straight where the square it is drawn on crosses the ground.
+  if (shape == 1) centre.y += aCentreAndSize.w * 0.5;
   vec3 position = centre + (uCameraRight * turned.x + uCameraUp * turned.y) * aCentreAndSize.w;
   vUv = aCorner * 2.0;
   vShape = shape;
