@@ -42,11 +42,11 @@ std::string Wrapped(const std::string& text) {
 
 }  // namespace
 
-std::string GameDataError::Message(const std::filesystem::path& assetsFolder, const std::vector<std::string>& errors) {
+std::string GameDataError::Message(const AssetFiles& assets, const std::vector<std::string>& errors) {
   std::set<std::string> files;
   for (const std::string& error : errors) files.insert(FileOf(error));
   std::string fileList;
-  for (const std::string& file : files) fileList += (fileList.empty() ? "" : ", ") + (assetsFolder / file).string();
+  for (const std::string& file : files) fileList += (fileList.empty() ? "" : ", ") + assets.PathOf(file).string();
   std::string message = "The game data is damaged, so the game cannot start.\n\nFile: " + fileList +
                         "\n\nWhat is wrong:\n";
   for (std::size_t i = 0; i < errors.size() && i < kShownProblems; ++i) {

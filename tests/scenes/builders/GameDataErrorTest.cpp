@@ -18,7 +18,7 @@ TEST(GameDataErrorTest, TheMessageNamesTheFilesWhatIsWrongAndWhatToDo) {
                                         "animals.json: forest[1]: \"price\" must be a whole number",
                                         "levels.json: level 9: \"theme\" is missing", "levels.json: level 10: x",
                                         "levels.json: level 11: " + std::string(400, 'y')};
-  const std::string message = GameDataError::Message("/game/assets", errors);
+  const std::string message = GameDataError::Message(AssetFiles("/game/assets"), errors);
   for (const std::string& shown : {std::string("File: /game/assets/animals.json, /game/assets/levels.json"),
                                    "- " + errors[0], "- " + errors[2], std::string("- and 2 more, listed in the log"),
                                    std::string("What to do: install the game again")})
@@ -29,7 +29,7 @@ TEST(GameDataErrorTest, TheMessageNamesTheFilesWhatIsWrongAndWhatToDo) {
 class GameDataErrorScreenTest : public EngineFixture {};
 
 TEST_F(GameDataErrorScreenTest, ShowsTheMessageAndQuitEndsTheRun) {
-  GameDataError::Register(engine, GameDataError::Message("/game/assets", {"levels.json: not valid JSON"}));
+  GameDataError::Register(engine, GameDataError::Message(AssetFiles("/game/assets"), {"levels.json: not valid JSON"}));
   engine.OpenFirstScene(GameDataError::kSceneName);
   std::ostringstream out;
   Automation automation(engine, out);
