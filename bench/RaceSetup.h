@@ -21,7 +21,7 @@
 
 namespace race_setup {
 
-inline const std::filesystem::path kAssets = std::filesystem::path(AR_SOURCE_DIR) / "assets";
+inline const AssetFiles kAssets(std::filesystem::path(AR_SOURCE_DIR) / "assets");
 
 inline std::shared_ptr<const GameContent> Content() {
   static const std::shared_ptr<const GameContent> content = [] {
@@ -47,7 +47,7 @@ inline void OpenRace(Engine& engine, int level = 1) {
   SetStoredDefaults();
   Random::Seed(7);
   Choose(level);
-  RegisterGameScenes(engine, Content(), kAssets);
+  RegisterGameScenes(engine, Content());
   engine.OpenFirstScene("InGame");
   RaceAutopilot::Of(engine).SetOn(true);
 }

@@ -31,7 +31,7 @@
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(AR_SOURCE_DIR) / "assets";
+const AssetFiles kAssets(std::filesystem::path(AR_SOURCE_DIR) / "assets");
 // The race is under way by then: the countdown is over and both animals run among the obstacles.
 constexpr int kFramesBeforeTiming = 6 * 60;
 constexpr int kTimedFrames = 4 * 60;
@@ -74,7 +74,7 @@ void BM_WindowedRaceFrame(benchmark::State& state) {
     Selection::levelNumber = static_cast<int>(state.range(1));
     splineMove::playerWin = false;
     splineMove::aiWin = false;
-    RegisterGameScenes(engine, content, kAssets);
+    RegisterGameScenes(engine, content);
     engine.OpenFirstScene("InGame");
     RaceAutopilot::Of(engine).SetOn(true);
     render.SetDrawEveryFrame(false);

@@ -55,13 +55,14 @@ function(ar_browser_page target)
   set(package ${CMAKE_BINARY_DIR}/package)
   # Where the page's file system holds the packaged assets; the program looks for them there.
   set(mount /assets)
-  target_compile_definitions(${target} PRIVATE AR_PACKAGED_ASSETS="${mount}")
+  target_compile_definitions(ar_platform PRIVATE AR_PACKAGED_ASSETS="${mount}")
   add_custom_target(ar_web_package ALL
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${package}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${package}/fonts
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/animals.json ${CMAKE_SOURCE_DIR}/assets/levels.json
             ${CMAKE_SOURCE_DIR}/assets/settings.json ${package}
-    COMMAND ${CMAKE_COMMAND} -E copy ${AR_TEXT_FONT} ${AR_DISPLAY_FONT} ${package}/fonts
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans.ttf
+            ${CMAKE_SOURCE_DIR}/assets/fonts/Comfortaa-Bold.ttf ${package}/fonts
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/web ${CMAKE_BINARY_DIR}
     COMMENT "Packaging the browser build's assets and page")
   add_dependencies(${target} ar_web_package)

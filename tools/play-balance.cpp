@@ -200,11 +200,11 @@ int main(int argc, char** argv) {
   const Options& options = std::get<Options>(parsed);
   spdlog::set_level(spdlog::level::err);
 
-  const std::filesystem::path assets = GameContent::AssetsFolderBeside(argc > 0 ? argv[0] : "");
+  const AssetFiles assets(AssetFiles::PackagedRoot(argc > 0 ? argv[0] : ""));
   GameContent::LoadResult loaded = GameContent::Load(assets);
   for (const std::string& error : loaded.errors) std::cerr << error << "\n";
   if (!loaded.content) {
-    std::cerr << "play-balance: the game data in '" << assets.string() << "' failed its checks\n";
+    std::cerr << "play-balance: the game data in '" << assets.Root().string() << "' failed its checks\n";
     return 2;
   }
   const auto content = std::make_shared<const GameContent>(std::move(*loaded.content));
@@ -212,13 +212,13 @@ int main(int argc, char** argv) {
   const std::vector<Race> races = BotRaces(*content, options, lastLevel);
 
   const auto botAnswers = RunForkedJobs(static_cast<int>(races.size()), options.jobs, [&](int i) {
-    return Encoded(PlayBalanceRace(content, assets, races[static_cast<std::size_t>(i)].setup, BalanceDriver::Bot()));
+    return Encoded(PlayBalanceRace(content, races[static_cast<std::size_t>(i)].setup, BalanceDriver::Bot()));
   });
   const int scanned = options.botOnly ? 0 : static_cast<int>(races.size()) * (kScanSteps + 1);
   const auto scanAnswers = RunForkedJobs(scanned, options.jobs, [&](int i) {
     const Race& race = races[static_cast<std::size_t>(i / (kScanSteps + 1))];
     const double pressAt = PressTime(i % (kScanSteps + 1));
-    return Encoded(PlayBalanceRace(content, assets, race.setup, BalanceDriver::NeverRelease(pressAt)));
+    return Encoded(PlayBalanceRace(content, race.setup, BalanceDriver::NeverRelease(pressAt)));
   });
   if (!botAnswers || !scanAnswers) {
     std::cerr << "play-balance: a worker process failed\n";

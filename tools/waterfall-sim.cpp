@@ -1,14 +1,11 @@
 // waterfall-sim FILE|URL [options]: plays sessions of the game against the real ad mediator and the
 // simulated ad networks with a remote configuration document, and reports which source served each
 // interstitial slot and each rewarded request. See Usage() for the options.
-#include "ads/AdScriptSettings.h"
 #include "promo/AdsetupSource.h"
 #include "ads/simulation/WaterfallSimulation.h"
-#include "platform/ads/AdNetworksSettingsFile.h"
 #include "platform/ads/AdsOption.h"
 #include "promo/AdsetupRows.h"
-#include "promo/RemoteConfigAddress.h"
-#include "scenes/content/GameContent.h"
+#include "scenes/content/GameSettings.h"
 
 #include <nlohmann/json.hpp>
 #include <spdlog/fmt/fmt.h>
@@ -16,7 +13,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -99,9 +95,7 @@ std::optional<std::string> TakeChance(std::string_view value, const char* name, 
 }
 
 std::filesystem::path SettingsBesideProgram() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return GameContent::AssetsFolderBeside(self) / RemoteConfigAddress::kSettingsFile;
+  return AssetFiles(AssetFiles::PackagedRoot(nullptr)).PathOf(GameSettings::kFileName);
 }
 
 // The options, or why they are not understood.
@@ -225,18 +219,18 @@ int main(int argc, char** argv) {
   }
   Options options = std::get<Options>(std::move(parsed));
 
-  if (!std::ifstream(options.settings)) {
-    std::cerr << "waterfall-sim: cannot read the settings file '" << options.settings.string()
-              << "' (give one with --settings FILE)\n";
+  const FileRead settingsFile = ReadWholeFile(options.settings);
+  if (!settingsFile.Ok()) {
+    std::cerr << "waterfall-sim: the settings file " << settingsFile.reason << " (give one with --settings FILE)\n";
     return kBadArguments;
   }
-  AdScriptSettingsRead ads = ReadAdScriptSettings(options.settings);
-  AdNetworksSettingsRead networks = ReadAdNetworksSettings(options.settings);
-  for (const std::string& error : ads.errors) std::cerr << "waterfall-sim: " << error << "\n";
-  for (const std::string& error : networks.errors) std::cerr << "waterfall-sim: " << error << "\n";
-  if (options.ads) options.ads->ApplyTo(networks.settings);
-  options.config.ads = std::move(ads.settings);
-  options.config.networks = networks.settings;
+  // The settings as the game would take them: with any error the game would not start.
+  GameSettings::LoadResult settings = GameSettings::Parse(settingsFile.bytes);
+  for (const std::string& error : settings.errors) std::cerr << "waterfall-sim: " << error << "\n";
+  if (!settings.settings) return kBadArguments;
+  if (options.ads) options.ads->ApplyTo(settings.settings->adNetworks);
+  options.config.ads = std::move(settings.settings->ads);
+  options.config.networks = settings.settings->adNetworks;
 
   const AdsetupSourceRead read = ReadAdsetupSource(options.source);
   if (!read.report) {

@@ -3,12 +3,12 @@
 // settings file: the networks' production and test ids, the store-page link prefixes and the promoted
 // games' packages. The mediator carries them as its own fields (it is made of them); each is written
 // once, as a field below and a row of kAdScriptSettingKeys, which both the reading and the mediator's
-// copy go by. Keys left out keep the values below; so does a missing file or object. Each value of
-// the wrong type is named in `errors` and keeps its default; so is a key that is no setting, which
-// would otherwise be read by nobody.
+// copy go by. The object is checked whole: every setting must be there with its type, every link and
+// link prefix must pass the game's link policy, and there is a package name for each promoted game;
+// a key that is no setting is an error too, as it would be read by nobody. Each error names the file
+// and the field.
 #include <nlohmann/json_fwd.hpp>
 
-#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
@@ -40,11 +40,13 @@ struct AdScriptSettings {
   std::string videoChannelLink;
 };
 
-// One setting: its key in the "ads" object and the field it fills.
+// One setting: its key in the "ads" object, the field it fills and, for a text, whether it is a link
+// (or the start of one) that the device will be asked to open.
 struct AdScriptSettingKey {
   const char* key;
   std::variant<bool AdScriptSettings::*, std::string AdScriptSettings::*, std::vector<std::string> AdScriptSettings::*>
       field;
+  bool isLink = false;
 };
 
 inline const AdScriptSettingKey kAdScriptSettingKeys[] = {
@@ -56,16 +58,16 @@ inline const AdScriptSettingKey kAdScriptSettingKeys[] = {
     {"testNetworkAID", &AdScriptSettings::testNetworkAID},
     {"testNetworkARewardedID", &AdScriptSettings::testNetworkARewardedID},
     {"testNetworkBID", &AdScriptSettings::testNetworkBID},
-    {"storeLinkPrefix", &AdScriptSettings::storeLinkPrefix},
+    {"storeLinkPrefix", &AdScriptSettings::storeLinkPrefix, true},
     {"packageNames", &AdScriptSettings::packageNames},
-    {"secondStoreLinkPrefix", &AdScriptSettings::secondStoreLinkPrefix},
-    {"makerStorePage", &AdScriptSettings::makerStorePage},
-    {"siblingGameOneStorePage", &AdScriptSettings::siblingGameOneStorePage},
-    {"siblingGameTwoStorePage", &AdScriptSettings::siblingGameTwoStorePage},
+    {"secondStoreLinkPrefix", &AdScriptSettings::secondStoreLinkPrefix, true},
+    {"makerStorePage", &AdScriptSettings::makerStorePage, true},
+    {"siblingGameOneStorePage", &AdScriptSettings::siblingGameOneStorePage, true},
+    {"siblingGameTwoStorePage", &AdScriptSettings::siblingGameTwoStorePage, true},
     {"siblingGameOneName", &AdScriptSettings::siblingGameOneName},
     {"siblingGameTwoName", &AdScriptSettings::siblingGameTwoName},
-    {"socialPageLink", &AdScriptSettings::socialPageLink},
-    {"videoChannelLink", &AdScriptSettings::videoChannelLink},
+    {"socialPageLink", &AdScriptSettings::socialPageLink, true},
+    {"videoChannelLink", &AdScriptSettings::videoChannelLink, true},
 };
 
 struct AdScriptSettingsRead {
@@ -75,4 +77,3 @@ struct AdScriptSettingsRead {
 
 // From the settings file's parsed document; `file` names it in the errors.
 AdScriptSettingsRead ReadAdScriptSettings(const nlohmann::json& document, const std::string& file);
-AdScriptSettingsRead ReadAdScriptSettings(const std::filesystem::path& settingsFile);

@@ -14,7 +14,7 @@
 
 #include <stdexcept>
 
-Backends::Backends(Engine& engine, RunMode mode, const std::filesystem::path& assetsFolder)
+Backends::Backends(Engine& engine, RunMode mode, const AssetFiles& assets)
     : engine_(engine), mode_(mode) {
   if (mode == RunMode::Headless) return;
   // The screen size set before the run began is the window's.
@@ -24,7 +24,7 @@ Backends::Backends(Engine& engine, RunMode mode, const std::filesystem::path& as
   RenderSystem& render = engine.Facility<RenderSystem>();
   try {
     const auto target = mode == RunMode::Window ? GlesRenderer::FrameTarget::Window : GlesRenderer::FrameTarget::OwnPicture;
-    render.UseRenderer(std::make_unique<GlesRenderer>(engine, GlesRenderer::GameFonts(assetsFolder), target));
+    render.UseRenderer(std::make_unique<GlesRenderer>(engine, GlesRenderer::GameFonts(assets), target));
   } catch (const std::runtime_error& error) {
     spdlog::error("The renderer could not start: {}", error.what());
     window_.reset();

@@ -6,7 +6,8 @@
 //   window     a window with the GL ES renderer, and sound through SDL2's audio device, opened once
 //              the first frame is on the screen (finding a driver takes tens of milliseconds; the
 //              sounds of that frame wait for it)
-#include <filesystem>
+#include "platform/files/AssetFiles.h"
+
 #include <memory>
 
 class Engine;
@@ -17,7 +18,7 @@ enum class RunMode { Headless, Offscreen, Window };
 
 class Backends {
 public:
-  Backends(Engine& engine, RunMode mode, const std::filesystem::path& assetsFolder);
+  Backends(Engine& engine, RunMode mode, const AssetFiles& assets);
   // Hands the engine its null renderer back while the GL context still exists.
   ~Backends();
   Backends(const Backends&) = delete;

@@ -1,13 +1,12 @@
 #include "app/CommandLine.h"
 
 #include "core/FamilyCodes.h"
+#include "platform/files/FileRead.h"
 #include "promo/RemoteConfigAddress.h"
 #include "scenes/content/AnimalCatalog.h"
 
 #include <charconv>
-#include <filesystem>
 #include <set>
-#include <system_error>
 
 namespace {
 template <class Number>
@@ -50,18 +49,17 @@ std::optional<glm::ivec2> ParseWindowSize(std::string_view text) {
 // The folders and files the options name, checked before anything is read or written: a run on a
 // mistyped path would otherwise go on with no game data, an empty script or the default data folder.
 std::string RefusedPath(const CommandLine& options, const std::set<std::string, std::less<>>& given) {
-  namespace fs = std::filesystem;
-  std::error_code error;
   if (given.contains("--data-dir") && options.dataDir.empty()) return "--data-dir needs a folder, not ''";
   if (given.contains("--assets")) {
     if (options.assetsDir.empty()) return "--assets needs the game's assets folder, not ''";
-    if (!fs::exists(options.assetsDir, error)) return "--assets: there is no folder '" + options.assetsDir + "'";
-    if (!fs::is_directory(options.assetsDir, error))
+    const PathKind kind = KindOfPath(options.assetsDir);
+    if (kind == PathKind::nothing) return "--assets: there is no folder '" + options.assetsDir + "'";
+    if (kind != PathKind::folder)
       return "--assets: '" + options.assetsDir + "' is a file, not the game's assets folder";
   }
   if (given.contains("--script")) {
     if (options.scriptPath.empty()) return "--script needs a script file, not ''";
-    if (fs::is_directory(options.scriptPath, error))
+    if (KindOfPath(options.scriptPath) == PathKind::folder)
       return "--script: '" + options.scriptPath + "' is a folder, not a script file";
   }
   return {};

@@ -11,9 +11,9 @@ GameApp::GameApp(RunMode mode, std::string screenshotPath, std::optional<int> en
     : mode_(mode), endStatus_(endStatus), automation_(engine_, std::cout),
       startupScreenshot_(std::move(screenshotPath)), clock_(mode == RunMode::Window) {}
 
-bool GameApp::Begin(ScriptRunner script, const std::filesystem::path& assetsFolder, const std::string& firstScene) {
+bool GameApp::Begin(ScriptRunner script, const AssetFiles& assets, const std::string& firstScene) {
   script_.emplace(std::move(script));
-  backends_.emplace(engine_, mode_, assetsFolder);
+  backends_.emplace(engine_, mode_, assets);
   if (!backends_->Ready()) return false;
   engine_.OpenFirstScene(firstScene);
   return true;

@@ -9,7 +9,6 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/object/Engine.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -22,7 +21,7 @@ public:
   Engine& GetEngine() { return engine_; }
   Automation& GetAutomation() { return automation_; }
   // The script, then what the run draws on. False when the run needs a window and none opened (logged).
-  bool Begin(ScriptRunner script, const std::filesystem::path& assetsFolder, const std::string& firstScene);
+  bool Begin(ScriptRunner script, const AssetFiles& assets, const std::string& firstScene);
 
   AppStep Frame() override;
   void Event(const SDL_Event& event) override;

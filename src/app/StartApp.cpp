@@ -1,15 +1,14 @@
 // The game's start: reads the command line, sets up the data folder, log, store and random source,
 // and makes the game with its scenes, script and backends for the platform to run.
-#include "app/AssetsFolder.h"
 #include "app/Backends.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/RaceStart.h"
 #include "platform/ads/AdNetworks.h"
-#include "platform/ads/AdNetworksSettingsFile.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/FileAnalyticsSink.h"
 #include "platform/app/App.h"
+#include "platform/files/AssetFiles.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/log/Log.h"
@@ -31,12 +30,9 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
-#include <sstream>
 
 namespace {
 
@@ -45,15 +41,6 @@ constexpr std::chrono::microseconds kShortestWindowFrame{1'000'000 / 60};
 
 // Without a script the headless run is a short demo of the boot and its hand-over to the menus.
 constexpr const char* kDemoScript = "wait 6\ndump\nquit\n";
-constexpr const char* kSettingsFile = "settings.json";
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 void InstallStore(const std::string& dataDir) {
   if (dataDir.empty()) {
@@ -74,11 +61,10 @@ void InstallAnalytics(const std::string& dataDir) {
 }
 
 // The simulated ad networks as the settings file sets them, with --ads over it.
-void ConfigureAdNetworks(Engine& engine, const std::filesystem::path& assetsFolder, const AdsOption& option) {
-  AdNetworksSettingsRead read = ReadAdNetworksSettings(assetsFolder / kSettingsFile);
-  for (const std::string& error : read.errors) spdlog::error("{}", error);
-  option.ApplyTo(read.settings);
-  AdNetworks::Of(engine).Configure(read.settings);
+void ConfigureAdNetworks(Engine& engine, const GameSettings& settings, const AdsOption& option) {
+  AdNetworksSettings networks = settings.adNetworks;
+  option.ApplyTo(networks);
+  AdNetworks::Of(engine).Configure(networks);
 }
 
 // The game data, read and checked once for the whole run. Levels with damaged data stay locked, and
@@ -88,28 +74,28 @@ struct LoadedContent {
   std::string problem;
 };
 
-LoadedContent LoadContent(const std::filesystem::path& folder) {
-  GameContent::LoadResult loaded = GameContent::Load(folder);
+LoadedContent LoadContent(const AssetFiles& assets) {
+  GameContent::LoadResult loaded = GameContent::Load(assets);
   for (const std::string& error : loaded.errors) spdlog::error("{}", error);
   if (!loaded.content) {
-    spdlog::error("The game data in '{}' failed {} check(s): the game cannot start", folder.string(),
+    spdlog::error("The game data in '{}' failed {} check(s): the game cannot start", assets.Root().string(),
                   loaded.errors.size());
-    return {nullptr, GameDataError::Message(folder, loaded.errors)};
+    return {nullptr, GameDataError::Message(assets, loaded.errors)};
   }
   for (const std::string& fault : loaded.lockedLevels) spdlog::error("{} (the level stays locked)", fault);
-  spdlog::info("Game data read from '{}'", folder.string());
+  spdlog::info("Game data read from '{}'", assets.Root().string());
   return {std::make_shared<const GameContent>(std::move(*loaded.content)), {}};
 }
 
 // In a window the player reads why the game cannot start and quits; any other run ends at once.
-AppStart RefuseToStart(RunMode mode, const std::filesystem::path& assetsFolder, const std::string& problem,
+AppStart RefuseToStart(RunMode mode, const AssetFiles& assets, const std::string& problem,
                        const std::string& screenshotPath) {
   std::cerr << "animal-race: " << problem << "\n";
   if (mode != RunMode::Window) return AppStart::Ended(2);
   auto game = std::make_unique<GameApp>(mode, screenshotPath, 2);
   GameDataError::Register(game->GetEngine(), problem);
   ScriptRunner none(game->GetAutomation(), {}, "none");
-  if (!game->Begin(std::move(none), assetsFolder, GameDataError::kSceneName)) return AppStart::Ended(2);
+  if (!game->Begin(std::move(none), assets, GameDataError::kSceneName)) return AppStart::Ended(2);
   return {.app = std::move(game), .exitStatus = 2, .shortestFrame = kShortestWindowFrame};
 }
 
@@ -144,9 +130,10 @@ AppStart StartApp(std::vector<std::string> arguments) {
   const RunMode mode = options.offscreen  ? RunMode::Offscreen
                        : options.headless ? RunMode::Headless
                                           : RunMode::Window;
-  const std::filesystem::path assetsFolder = ResolveAssetsFolder(options.assetsDir, programArgument.c_str());
-  const LoadedContent loaded = LoadContent(assetsFolder);
-  if (!loaded.content) return RefuseToStart(mode, assetsFolder, loaded.problem, options.screenshotPath);
+  const AssetFiles assets(options.assetsDir.empty() ? AssetFiles::PackagedRoot(programArgument.c_str())
+                                                    : std::filesystem::path(options.assetsDir));
+  const LoadedContent loaded = LoadContent(assets);
+  if (!loaded.content) return RefuseToStart(mode, assets, loaded.problem, options.screenshotPath);
   const std::shared_ptr<const GameContent>& content = loaded.content;
   if (options.race) {
     if (const auto refusal = RefuseRaceChoice(*options.race, content.get())) {
@@ -162,21 +149,21 @@ AppStart StartApp(std::vector<std::string> arguments) {
   UiSystem::Of(engine).SetScreenSize(glm::vec2(options.windowSize));
   Automation& automation = game->GetAutomation();
   StoreRetry::Of(engine);
-  RegisterGameScenes(engine, content, assetsFolder, options.remoteConfigUrl);
-  ConfigureAdNetworks(engine, assetsFolder, options.ads);
+  RegisterGameScenes(engine, content, options.remoteConfigUrl);
+  ConfigureAdNetworks(engine, content->Settings(), options.ads);
   AddGameAutomation(automation, engine);
 
   std::string scriptName = "demo";
   // In a window the player plays; a headless run needs a script to end.
   std::string scriptText = mode == RunMode::Window ? "" : options.race ? kRaceDemoScript : kDemoScript;
   if (!options.scriptPath.empty()) {
-    const auto text = ReadFile(options.scriptPath);
-    if (!text) {
-      std::cerr << "animal-race: --script: cannot read '" << options.scriptPath << "'\n";
+    FileRead read = ReadWholeFile(options.scriptPath);
+    if (!read.Ok()) {
+      std::cerr << "animal-race: --script: " << read.reason << "\n";
       return AppStart::Ended(2);
     }
     scriptName = options.scriptPath;
-    scriptText = *text;
+    scriptText = std::move(read.bytes);
   }
   auto script = ParseScript(scriptText, automation.Commands());
   if (const auto* error = std::get_if<ScriptError>(&script)) {
@@ -185,7 +172,7 @@ AppStart StartApp(std::vector<std::string> arguments) {
   }
   ScriptRunner runner(automation, std::get<std::vector<ScriptLine>>(std::move(script)), scriptName);
 
-  if (!game->Begin(std::move(runner), assetsFolder, options.race ? "InGame" : "AdscriptScene")) {
+  if (!game->Begin(std::move(runner), assets, options.race ? "InGame" : "AdscriptScene")) {
     std::cerr << "animal-race: no window could be opened (see the log); --headless runs without one and "
                  "--offscreen draws without a display\n";
     return AppStart::Ended(1);

@@ -1,11 +1,10 @@
 #include "promo/AdsetupSource.h"
 
+#include "platform/files/FileRead.h"
 #include "platform/http/HttpRequest.h"
 #include "promo/AdsetupLimits.h"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -22,9 +21,7 @@ AdsetupSourceRead ReadAdsetupSource(const std::string& source) {
       return {std::nullopt, "the download of '" + source + "' failed: " + request.Error(), request.Error()};
     return {AdsetupReport::OfText(request.Body()), {}, {}};
   }
-  std::ifstream file(source, std::ios::binary);
-  if (!file) return {std::nullopt, "cannot read '" + source + "'", {}};
-  std::ostringstream text;
-  text << file.rdbuf();
-  return {AdsetupReport::OfText(text.str()), {}, {}};
+  const FileRead file = ReadWholeFile(source);
+  if (!file.Ok()) return {std::nullopt, "the document " + file.reason, {}};
+  return {AdsetupReport::OfText(file.bytes), {}, {}};
 }

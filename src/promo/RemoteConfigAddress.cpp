@@ -4,12 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 
 namespace {
 
-RemoteConfigAddress Failure(const std::filesystem::path& file, const std::string& what) {
-  return {{}, file.string() + ": " + what};
+RemoteConfigAddress Failure(const std::string& file, const std::string& what) {
+  return {{}, file + ": " + RemoteConfigAddress::kKey + ": " + what};
 }
 
 }  // namespace
@@ -23,16 +22,12 @@ std::optional<std::string> RemoteConfigAddress::Refusal(std::string_view url) {
   return std::nullopt;
 }
 
-RemoteConfigAddress RemoteConfigAddress::Read(const std::filesystem::path& settingsFile) {
-  std::ifstream in(settingsFile);
-  if (!in) return Failure(settingsFile, "cannot be read");
-  const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
-  if (settings.is_discarded()) return Failure(settingsFile, "is not JSON");
-  if (!settings.is_object()) return Failure(settingsFile, "is not a JSON object of settings");
+RemoteConfigAddress RemoteConfigAddress::Read(const nlohmann::json& settings, const std::string& file) {
+  if (!settings.is_object()) return {{}, file + ": is not a JSON object of settings"};
   const auto found = settings.find(kKey);
-  if (found == settings.end()) return Failure(settingsFile, std::string("has no \"") + kKey + "\"");
-  if (!found->is_string()) return Failure(settingsFile, std::string("\"") + kKey + "\" is not a text");
+  if (found == settings.end()) return Failure(file, "is missing");
+  if (!found->is_string()) return Failure(file, std::string("must be a text, got ") + found->type_name());
   const std::string url = found->get<std::string>();
-  if (const auto refusal = Refusal(url)) return Failure(settingsFile, std::string("\"") + kKey + "\" is " + *refusal);
+  if (const auto refusal = Refusal(url)) return Failure(file, "is " + *refusal);
   return {url, {}};
 }

@@ -3,38 +3,18 @@
 #include "ads/AdScript.h"
 #include "platform/image/PictureDecoder.h"
 #include "platform/object/SceneObject.h"
-#include "platform/os/DataFolder.h"
+#include "platform/files/DataFiles.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "promo/AdsetupParser.h"
 
 #include <spdlog/spdlog.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace {
 
 constexpr double kHandOverDelay = 5.0;
-
-// Replaces the file with `text`; false when it could not be written whole.
-bool WriteWhole(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
-}
-
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
 
 // Hands a downloaded picture to one of the mediator's image elements, when the mediator and the
 // element exist.
@@ -83,18 +63,13 @@ void ZorvoXMLReader::GetXmlData() {
 }
 
 void ZorvoXMLReader::TakeDocument(const std::string& text) {
-  if (DataFolder::Path().empty()) {
-    spdlog::error("remote configuration: no data folder to save {} in; nothing is read", gameXmlName);
+  if (const auto refusal = DataFiles::Write(gameXmlName, text)) {
+    spdlog::error("remote configuration: cannot save the document ({}); nothing is read", *refusal);
     return;
   }
-  const std::filesystem::path file = std::filesystem::path(DataFolder::Path()) / gameXmlName;
-  if (!WriteWhole(file, text)) {
-    spdlog::error("remote configuration: cannot write {}; nothing is read", file.string());
-    return;
-  }
-  const std::optional<std::string> saved = ReadWhole(file);
-  if (!saved) {
-    spdlog::error("remote configuration: cannot read back {}; nothing is read", file.string());
+  const FileRead saved = DataFiles::Read(gameXmlName);
+  if (!saved.Ok()) {
+    spdlog::error("remote configuration: the saved document {}; nothing is read", saved.reason);
     return;
   }
   AdsetupHooks hooks;
@@ -104,11 +79,12 @@ void ZorvoXMLReader::TakeDocument(const std::string& text) {
   hooks.adDelay = [](int seconds) {
     if (AdScript* ad = AdScript::_instance.Get()) ad->AdtoAdDelay = seconds;
   };
-  const AdsetupOutcome outcome = AdsetupParser(*this, std::move(hooks)).Read(*saved);
+  const AdsetupOutcome outcome = AdsetupParser(*this, std::move(hooks)).Read(saved.bytes);
   if (outcome.fault)
     spdlog::warn("remote configuration: reading stopped at row {}: {}", outcome.fault->row, outcome.fault->reason);
   else
-    spdlog::info("remote configuration: all {} rows read from {}", outcome.lastRowRead, file.string());
+    spdlog::info("remote configuration: all {} rows read from {}", outcome.lastRowRead,
+                 DataFiles::PathOf(gameXmlName).string());
 }
 
 void ZorvoXMLReader::StartPictureDownload(AdsetupPicture picture, const std::string& url) {

@@ -77,7 +77,7 @@ void GameController::TakeMenuChoice() {
     currentAnimalIndex = Selection::animalIndex + 1;
   }
   currentLevelNumber = Selection::levelNumber;
-  if (levelNumberText) levelNumberText->text = "Lvl No  : " + std::to_string(currentLevelNumber);
+  if (levelNumberText) levelNumberText->text = LevelLabel(currentLevelNumber);
 }
 
 void GameController::PickAnimals() {
@@ -345,11 +345,23 @@ void GameController::DisableWater() {
 
 void GameController::EnableCanvus() { ActivateIfInactive(canvusObj); }
 
-const std::vector<Ref<SceneObject>>& GameController::Family() const {
-  switch (animaltype) {
-    case AnimalType::africanAnimals: return africanAnimalsArray;
-    case AnimalType::farmingAnimals: return farmingAnimalsArray;
+namespace {
+
+// The family's array of a race controller, const or not.
+template <class Race>
+auto& FamilyOf(Race& race, AnimalType family) {
+  switch (family) {
+    case AnimalType::africanAnimals: return race.africanAnimalsArray;
+    case AnimalType::farmingAnimals: return race.farmingAnimalsArray;
     case AnimalType::forestAnimals: break;
   }
-  return forestAnimalsArray;
+  return race.forestAnimalsArray;
 }
+
+}  // namespace
+
+std::vector<Ref<SceneObject>>& GameController::FamilyArray(AnimalType family) { return FamilyOf(*this, family); }
+
+const std::vector<Ref<SceneObject>>& GameController::Family() const { return FamilyOf(*this, animaltype); }
+
+std::string GameController::LevelLabel(int levelNumber) { return "Lvl No  : " + std::to_string(levelNumber); }

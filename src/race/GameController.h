@@ -97,6 +97,11 @@ public:
   void OnFirstFrame() override;
   void OnFrame() override;
 
+  // The animals of one family, in showroom order.
+  std::vector<Ref<SceneObject>>& FamilyArray(AnimalType family);
+  // What the level number label shows for a level.
+  static std::string LevelLabel(int levelNumber);
+
 private:
   // The race build, in its order.
   void TakeMenuChoice();

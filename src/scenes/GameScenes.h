@@ -2,9 +2,8 @@
 // Registers the game's scenes with their build positions: "AdscriptScene" 0, "MenuScene" 1, "InGame" 2.
 // `content` is the game data read at start-up; without it (bad data) the menu and race scenes refuse to
 // build. The boot scene takes the mediator's settings and the remote configuration address from the
-// settings file in `assetsFolder`; a non-empty `remoteConfigUrl` (already checked) replaces the
-// settings' address for the run.
-#include <filesystem>
+// content's settings; a non-empty `remoteConfigUrl` (already checked) replaces the settings' address
+// for the run.
 #include <memory>
 #include <string>
 
@@ -12,4 +11,4 @@ class Engine;
 class GameContent;
 
 void RegisterGameScenes(Engine& engine, std::shared_ptr<const GameContent> content,
-                        const std::filesystem::path& assetsFolder, const std::string& remoteConfigUrl = {});
+                        const std::string& remoteConfigUrl = {});

@@ -1,6 +1,7 @@
 // The mediator's requests to the device: the store page, the share sheet, the more-games pop-up and
 // the sibling games' pages.
 #include "ads/AdScriptSettings.h"
+#include "scenes/ShippedSettings.h"
 #include "ads/MediatorFixture.h"
 #include "platform/os/ShareSheet.h"
 #include "platform/os/UrlPolicy.h"
@@ -101,19 +102,17 @@ TEST_F(AdScriptLinksTest, MoreGamesOpensOnlyWhenTheDocumentSwitchesThemOnAndTheD
 }
 
 TEST_F(AdScriptLinksTest, SiblingGamesOpenTheirStorePagesAndEveryShippedLinkPassesThePolicy) {
-  const AdScriptSettingsRead read =
-      ReadAdScriptSettings(std::filesystem::path(AR_SOURCE_DIR) / "assets" / "settings.json");
-  ASSERT_TRUE(read.errors.empty());
-  static_cast<AdScriptSettings&>(*mediator) = read.settings;
+  const AdScriptSettings& shipped = ShippedSettings().ads;
+  static_cast<AdScriptSettings&>(*mediator) = shipped;
   const std::size_t before = Device::OpenedUrls().size();
   mediator->SiblingGameOneLink();
   mediator->SiblingGameTwoLink();
   EXPECT_EQ(OpenedSince(before),
-            (std::vector<std::string>{read.settings.siblingGameOneStorePage, read.settings.siblingGameTwoStorePage}));
+            (std::vector<std::string>{shipped.siblingGameOneStorePage, shipped.siblingGameTwoStorePage}));
   for (const std::string& link :
-       {read.settings.storeLinkPrefix + Device::PackageIdentifier(), read.settings.makerStorePage,
-        read.settings.siblingGameOneStorePage, read.settings.siblingGameTwoStorePage, read.settings.socialPageLink,
-        read.settings.videoChannelLink})
+       {shipped.storeLinkPrefix + Device::PackageIdentifier(), shipped.makerStorePage,
+        shipped.siblingGameOneStorePage, shipped.siblingGameTwoStorePage, shipped.socialPageLink,
+        shipped.videoChannelLink})
     EXPECT_FALSE(UrlPolicy::Refusal(link)) << "expected the shipped link '" << link << "' allowed, got refused: "
                                            << UrlPolicy::Refusal(link).value_or("");
 }

@@ -1,5 +1,6 @@
 #include "ads/AdScript.h"
 #include "ads/AdScriptSettings.h"
+#include "app/FileBytes.h"
 #include "platform/ads/NetworkA.h"
 #include "platform/ads/NetworkB.h"
 #include "platform/ads/NetworkC.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -73,30 +73,33 @@ TEST_F(AdscriptSceneTest, MediatorAndItsPopupsOutliveTheBootScene) {
   EXPECT_FALSE(ads->loadingPage->ActiveSelf());
 }
 
+// The shipped settings document with one change to its "ads" object.
+nlohmann::json ShippedWithAds(const char* key, const nlohmann::json& value) {
+  nlohmann::json document =
+      nlohmann::json::parse(FileBytes(std::filesystem::path(AR_SOURCE_DIR) / "assets/settings.json"));
+  document["ads"][key] = value;
+  return document;
+}
+
 TEST(AdScriptSettingsTest, ReadsTheAdsObjectAndNamesWrongTypes) {
-  const auto file = std::filesystem::temp_directory_path() / "adscript-settings-test.json";
-  std::ofstream(file) << R"({"remoteConfigUrl": "x", "ads": {"isTestingIds": true, "networkBID": "3518274",
-                           "networkCID": 12}})";
-  const AdScriptSettingsRead read = ReadAdScriptSettings(file);
-  EXPECT_TRUE(read.settings.isTestingIds);
+  const AdScriptSettingsRead read = ReadAdScriptSettings(ShippedWithAds("networkCID", 12), "settings.json");
+  EXPECT_FALSE(read.settings.isTestingIds);
   EXPECT_EQ(read.settings.networkBID, "3518274");
   EXPECT_EQ(read.settings.networkCID, "") << "expected the wrong-typed key to keep its default";
-  ASSERT_EQ(read.errors.size(), 1u);
-  EXPECT_NE(read.errors.front().find("networkCID"), std::string::npos) << read.errors.front();
-  std::filesystem::remove(file);
+  EXPECT_EQ(read.errors, std::vector<std::string>{"settings.json: ads.networkCID: must be a text, got number"});
 }
 
 // A key the game does not know would be read by nobody: a misspelt id, or one added only to the file.
 TEST(AdScriptSettingsTest, AKeyThatIsNoSettingIsNamedNotDropped) {
-  const nlohmann::json document = nlohmann::json::parse(R"({"ads": {"networkAId": "x", "networkBID": "3518274"}})");
-  const AdScriptSettingsRead read = ReadAdScriptSettings(document, "settings.json");
+  const AdScriptSettingsRead read = ReadAdScriptSettings(ShippedWithAds("networkAId", "x"), "settings.json");
   EXPECT_EQ(read.settings.networkBID, "3518274");
-  ASSERT_EQ(read.errors.size(), 1u);
-  EXPECT_EQ(read.errors.front(), "settings.json: \"ads\".networkAId is no setting and is ignored");
+  EXPECT_EQ(read.errors, std::vector<std::string>{"settings.json: ads.networkAId: is no setting"});
 }
 
 TEST(AdScriptSettingsTest, TheGamesSettingsHoldIdsOfTheNetworksForms) {
-  const AdScriptSettingsRead read = ReadAdScriptSettings(std::filesystem::path(AR_SOURCE_DIR) / "assets/settings.json");
+  const AdScriptSettingsRead read = ReadAdScriptSettings(
+      nlohmann::json::parse(FileBytes(std::filesystem::path(AR_SOURCE_DIR) / "assets/settings.json")),
+      "settings.json");
   EXPECT_TRUE(read.errors.empty());
   const AdScriptSettings& s = read.settings;
   for (const std::string* id : {&s.networkAID, &s.networkARewardedID, &s.testNetworkAID, &s.testNetworkARewardedID})

@@ -121,6 +121,53 @@ const LevelDataRow kLevelDataRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, BadLevelDataTest, ::testing::ValuesIn(kLevelDataRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A settings file the game cannot go by ends the run at once like damaged game data, naming the file
+// and the field.
+struct SettingsRow {
+  const char* name;
+  std::function<void(const GameDataCopy&)> breakIt;
+  const char* logged;
+};
+
+void ChangeSettings(const GameDataCopy& data, const std::function<void(nlohmann::json&)>& change) {
+  nlohmann::json settings = data.Read("settings.json");
+  change(settings);
+  data.Write("settings.json", settings);
+}
+
+class BadSettingsTest : public BadLocalInputTest, public ::testing::WithParamInterface<SettingsRow> {};
+
+TEST_P(BadSettingsTest, EndsTheRunAtOnceNamingTheFileAndTheField) {
+  WriteStoredProgress(dataFolder, kProgress);
+  GetParam().breakIt(data);
+  const ProgramOutcome run = Run("", "wait 0.5\nclick AcceptPrivacyButton\nwait 6\n");
+  EXPECT_EQ(run.status, 2) << "expected the run refused, got:\n" << run.output;
+  for (const std::string& shown : {std::string(GetParam().logged), std::string("The game data is damaged"),
+                                  "File: " + (data.Path() / "settings.json").string()})
+    EXPECT_NE(run.output.find(shown), std::string::npos) << "expected \"" << shown << "\" in:\n" << run.output;
+  ExpectProgressKept();
+}
+
+const SettingsRow kSettingsRows[] = {
+    {"Missing", [](const GameDataCopy& data) { fs::remove(data.Path() / "settings.json"); },
+     "settings.json: cannot be read from"},
+    {"NoAds", [](const GameDataCopy& data) { ChangeSettings(data, [](nlohmann::json& s) { s.erase("ads"); }); },
+     "settings.json: ads: is missing"},
+    {"NoPackageNames",
+     [](const GameDataCopy& data) {
+       ChangeSettings(data, [](nlohmann::json& s) { s["ads"]["packageNames"] = nlohmann::json::array(); });
+     },
+     "settings.json: ads.packageNames: must hold 20 package names"},
+    {"AScriptAsStorePrefix",
+     [](const GameDataCopy& data) {
+       ChangeSettings(data, [](nlohmann::json& s) { s["ads"]["storeLinkPrefix"] = "javascript:alert(1)//"; });
+     },
+     "settings.json: ads.storeLinkPrefix: is no link the game opens"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, BadSettingsTest, ::testing::ValuesIn(kSettingsRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // One damaged level is locked with its reason, whatever the family's count; the other levels play,
 // and "Next" before it leads back to the menus.
 TEST_F(BadLocalInputTest, ALevelWithDamagedDataIsLockedWithItsReasonAndTheOthersPlay) {

@@ -7,6 +7,7 @@
 
 #include "ads/AdScript.h"
 #include "ads/AdScriptSettings.h"
+#include "scenes/ShippedSettings.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/os/Device.h"
 #include "promo/PrivacyPolicy.h"
@@ -24,8 +25,7 @@ protected:
     Device::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
     PrivacyPolicy::firstTime(1);
     linksBefore_ = Device::OpenedUrls().size();
-    const auto settings = ReadAdScriptSettings(std::filesystem::path(AR_SOURCE_DIR) / "assets/settings.json");
-    AdscriptScene::Build(engine, settings.settings, "");
+    AdscriptScene::Build(engine, ShippedSettings().ads, "");
     ads = AdScript::_instance.Get();
     reader = ZorvoXMLReader::mee.Get();
     ASSERT_TRUE(ads && reader) << "expected the mediator and the reader built with the boot UI";

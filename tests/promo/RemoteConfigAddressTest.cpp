@@ -1,52 +1,40 @@
 #include "promo/RemoteConfigAddress.h"
 
-#include "platform/TempFolder.h"
-
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
-TEST(RemoteConfigAddressTest, TheShippedSettingsNameTheDemoSite) {
-  const RemoteConfigAddress address =
-      RemoteConfigAddress::Read(std::filesystem::path(AR_SOURCE_DIR) / "assets" / RemoteConfigAddress::kSettingsFile);
-  EXPECT_EQ(address.error, "");
-  EXPECT_EQ(address.url, "http://127.0.0.1:8765/AdsetupXML.xml");
+RemoteConfigAddress ReadText(const std::string& text) {
+  return RemoteConfigAddress::Read(nlohmann::json::parse(text), "settings.json");
 }
 
 TEST(RemoteConfigAddressTest, TheAddressIsTakenAmongOtherSettings) {
-  TempFolder folder;
-  std::ofstream(folder.File("settings.json")) << R"({"adNetworks": {}, "remoteConfigUrl": "https://x.test/a.xml"})";
-  const RemoteConfigAddress address = RemoteConfigAddress::Read(folder.File("settings.json"));
+  const RemoteConfigAddress address = ReadText(R"({"adNetworks": {}, "remoteConfigUrl": "https://x.test/a.xml"})");
   EXPECT_EQ(address.url, "https://x.test/a.xml");
   EXPECT_EQ(address.error, "");
 }
 
+// A file that cannot be read or is no JSON is the settings file's own error (GameSettingsTest).
 TEST(RemoteConfigAddressTest, ASettingThatCannotBeHadGivesNoAddressAndSaysWhy) {
   struct Case {
-    const char* text;  // null: no file at all
-    const char* errorPart;
+    const char* text;
+    const char* error;
   };
   const Case cases[] = {
-      {nullptr, "cannot be read"},
-      {"{\"remoteConfigUrl\": ", "is not JSON"},
-      {"[\"http://x.test/a.xml\"]", "is not a JSON object"},
-      {"{\"adNetworks\": {}}", "has no \"remoteConfigUrl\""},
-      {"{\"remoteConfigUrl\": 12}", "\"remoteConfigUrl\" is not a text"},
-      {"{\"remoteConfigUrl\": \"ftp://x.test/a.xml\"}", "not an http or https address: 'ftp://x.test/a.xml'"},
-      {"{\"remoteConfigUrl\": \"\"}", "not an http or https address"},
+      {"[\"http://x.test/a.xml\"]", "settings.json: is not a JSON object of settings"},
+      {"{\"adNetworks\": {}}", "settings.json: remoteConfigUrl: is missing"},
+      {"{\"remoteConfigUrl\": 12}", "settings.json: remoteConfigUrl: must be a text, got number"},
+      {"{\"remoteConfigUrl\": \"ftp://x.test/a.xml\"}",
+       "settings.json: remoteConfigUrl: is not an http or https address: 'ftp://x.test/a.xml'"},
+      {"{\"remoteConfigUrl\": \"\"}", "settings.json: remoteConfigUrl: is not an http or https address: ''"},
   };
   for (const Case& c : cases) {
-    TempFolder folder;
-    if (c.text) std::ofstream(folder.File("settings.json")) << c.text;
-    const RemoteConfigAddress address = RemoteConfigAddress::Read(folder.File("settings.json"));
-    EXPECT_EQ(address.url, "") << "for " << (c.text ? c.text : "no file");
-    EXPECT_NE(address.error.find(c.errorPart), std::string::npos)
-        << "expected '" << c.errorPart << "', got '" << address.error << "'";
-    EXPECT_NE(address.error.find("settings.json"), std::string::npos) << "expected the file named: " << address.error;
+    const RemoteConfigAddress address = ReadText(c.text);
+    EXPECT_EQ(address.url, "") << "for " << c.text;
+    EXPECT_EQ(address.error, c.error) << "for " << c.text;
   }
 }
 

@@ -33,7 +33,7 @@ protected:
   // Read once for every test: the files do not change under them.
   static std::shared_ptr<const GameContent> Content() {
     static const std::shared_ptr<const GameContent> content = [] {
-      GameContent::LoadResult loaded = GameContent::Load(std::filesystem::path(AR_SOURCE_DIR) / "assets");
+      GameContent::LoadResult loaded = GameContent::Load(AssetFiles(std::filesystem::path(AR_SOURCE_DIR) / "assets"));
       for (const std::string& error : loaded.errors) ADD_FAILURE() << error;
       return loaded.content ? std::make_shared<const GameContent>(std::move(*loaded.content)) : nullptr;
     }();
@@ -46,7 +46,7 @@ protected:
     SetStoredDefaults();
     Random::Seed(kSeed);
     ASSERT_TRUE(Content()) << "expected the game data to pass its checks";
-    RegisterGameScenes(engine, Content(), std::filesystem::path(AR_SOURCE_DIR) / "assets");
+    RegisterGameScenes(engine, Content());
     AddUiAutomation(automation, engine);
     AddRaceAutomation(automation, engine);
   }

@@ -15,12 +15,10 @@ constexpr double kLastPress = 14.5;
 constexpr double kPressStep = 0.25;
 
 TEST_F(NeverLetGoTest, APressHeldForEverCrashesOnTheFirstAndTheLastLevelWheneverItComes) {
-  const std::filesystem::path assets = std::filesystem::path(AR_SOURCE_DIR) / "assets";
   for (const int level : {1, 20}) {
     for (double pressAt = 0.0; pressAt <= kLastPress + 1e-9; pressAt += kPressStep) {
       const BalanceRaceSetup setup{AnimalType::forestAnimals, 1, level, kSeed};
-      const BalanceRaceOutcome outcome =
-          PlayBalanceRace(Content(), assets, setup, BalanceDriver::NeverRelease(pressAt));
+      const BalanceRaceOutcome outcome = PlayBalanceRace(Content(), setup, BalanceDriver::NeverRelease(pressAt));
       EXPECT_EQ(outcome.result, BalanceRaceOutcome::Result::crashed)
           << "expected a press at " << pressAt << " s held for ever to crash on level " << level << ", got "
           << BalanceResultName(outcome.result);

@@ -8,8 +8,10 @@ inline std::filesystem::path ShippedAnimalsFile() {
   return std::filesystem::path(AR_SOURCE_DIR) / "assets/animals.json";
 }
 
+inline AssetFiles ShippedAssets() { return AssetFiles(std::filesystem::path(AR_SOURCE_DIR) / "assets"); }
+
 // Null when the shipped file does not load; AnimalCatalogTest reports why.
 inline const AnimalCatalog* ShippedAnimals() {
-  static const AnimalCatalog::LoadResult loaded = AnimalCatalog::Load(ShippedAnimalsFile());
+  static const AnimalCatalog::LoadResult loaded = AnimalCatalog::Load(ShippedAssets());
   return loaded.catalog ? &*loaded.catalog : nullptr;
 }

@@ -8,6 +8,6 @@ inline std::filesystem::path ShippedLevelsFile() { return std::filesystem::path(
 
 // Null when the shipped file does not load; LevelCatalogTest reports why.
 inline const LevelCatalog* ShippedLevels() {
-  static const LevelCatalog::Result loaded = LevelCatalog::Load(ShippedLevelsFile());
+  static const LevelCatalog::Result loaded = LevelCatalog::Load(AssetFiles(ShippedLevelsFile().parent_path()));
   return loaded.catalog ? &*loaded.catalog : nullptr;
 }

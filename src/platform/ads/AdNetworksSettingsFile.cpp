@@ -1,6 +1,7 @@
 #include "platform/ads/AdNetworksSettingsFile.h"
 
-#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include <optional>
 
 namespace {
@@ -33,16 +34,8 @@ void ReadNetwork(const nlohmann::json& object, AdNetworkSettings& settings, cons
 
 }  // namespace
 
-AdNetworksSettingsRead ReadAdNetworksSettings(const std::filesystem::path& file) {
+AdNetworksSettingsRead ReadAdNetworksSettings(const nlohmann::json& document, const std::string& name) {
   AdNetworksSettingsRead read;
-  std::ifstream stream(file);
-  if (!stream) return read;
-  const std::string name = file.filename().string();
-  const nlohmann::json document = nlohmann::json::parse(stream, nullptr, false);
-  if (document.is_discarded()) {
-    read.errors.push_back(name + ": is not valid JSON");
-    return read;
-  }
   if (!document.is_object() || !document.contains(kKey)) return read;
   const nlohmann::json& networks = document[kKey];
   const std::string where = name + ": " + kKey;

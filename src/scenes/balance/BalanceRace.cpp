@@ -84,12 +84,11 @@ std::optional<double> OpponentArrival(Engine& engine, double until) {
 
 }  // namespace
 
-BalanceRaceOutcome PlayBalanceRace(const std::shared_ptr<const GameContent>& content,
-                                   const std::filesystem::path& assets, const BalanceRaceSetup& setup,
+BalanceRaceOutcome PlayBalanceRace(const std::shared_ptr<const GameContent>& content, const BalanceRaceSetup& setup,
                                    const BalanceDriver& driver) {
   StartFresh(setup);
   Engine engine;
-  RegisterGameScenes(engine, content, assets);
+  RegisterGameScenes(engine, content);
   engine.OpenFirstScene("InGame");
   const bool bot = !driver.pressAt;
   if (bot) RaceAutopilot::Of(engine).SetOn(true);

@@ -5,7 +5,6 @@
 #include "core/AnimalType.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,8 +46,7 @@ struct BalanceRaceOutcome {
   std::optional<double> lead;
 };
 
-BalanceRaceOutcome PlayBalanceRace(const std::shared_ptr<const GameContent>& content,
-                                   const std::filesystem::path& assets, const BalanceRaceSetup& setup,
+BalanceRaceOutcome PlayBalanceRace(const std::shared_ptr<const GameContent>& content, const BalanceRaceSetup& setup,
                                    const BalanceDriver& driver);
 
 const char* BalanceResultName(BalanceRaceOutcome::Result result);

@@ -11,42 +11,17 @@
 namespace {
 
 constexpr std::size_t kLongestProblem = 160;
-// Characters a line of the screen's text holds at its size.
-constexpr std::size_t kLineWidth = 86;
 
 // The data file a loader's error names, from the text before its first ':'.
 std::string FileOf(const std::string& error) { return error.substr(0, error.find(':')); }
 
-// Breaks each paragraph at spaces into lines the screen can hold.
-std::string Wrapped(const std::string& text) {
-  std::string wrapped;
-  std::size_t lineStart = 0;
-  std::size_t lastSpace = std::string::npos;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    wrapped += c;
-    if (c == '\n') {
-      lineStart = wrapped.size();
-      lastSpace = std::string::npos;
-    } else if (c == ' ') {
-      lastSpace = wrapped.size() - 1;
-    }
-    if (wrapped.size() - lineStart > kLineWidth && lastSpace != std::string::npos) {
-      wrapped[lastSpace] = '\n';
-      lineStart = lastSpace + 1;
-      lastSpace = std::string::npos;
-    }
-  }
-  return wrapped;
-}
-
 }  // namespace
 
-std::string GameDataError::Message(const std::filesystem::path& assetsFolder, const std::vector<std::string>& errors) {
+std::string GameDataError::Message(const AssetFiles& assets, const std::vector<std::string>& errors) {
   std::set<std::string> files;
   for (const std::string& error : errors) files.insert(FileOf(error));
   std::string fileList;
-  for (const std::string& file : files) fileList += (fileList.empty() ? "" : ", ") + (assetsFolder / file).string();
+  for (const std::string& file : files) fileList += (fileList.empty() ? "" : ", ") + assets.PathOf(file).string();
   std::string message = "The game data is damaged, so the game cannot start.\n\nFile: " + fileList +
                         "\n\nWhat is wrong:\n";
   for (std::size_t i = 0; i < errors.size() && i < kShownProblems; ++i) {
@@ -67,7 +42,7 @@ void GameDataError::Register(Engine& engine, std::string message) {
     page.SetActive(true);
     MenuSceneParts::Title(sceneEngine, page, "GameDataErrorTitle", "The game cannot start");
     Text& text = UiParts::Label(sceneEngine, page,
-                                {.name = "GameDataErrorText", .text = Wrapped(message), .role = TextRole::Body,
+                                {.name = "GameDataErrorText", .text = message, .role = TextRole::Body,
                                  .size = {1120.0f, 460.0f}, .offset = {0.0f, 10.0f}});
     text.alignment = TextAnchor::UpperLeft;
     UiParts::MakeButton(sceneEngine, page,

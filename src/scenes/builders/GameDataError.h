@@ -5,7 +5,8 @@
 //
 //   GameDataErrorCanvas
 //   └─ GameDataErrorPage    GameDataErrorTitle, GameDataErrorText, QuitButton
-#include <filesystem>
+#include "platform/files/AssetFiles.h"
+
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
   static constexpr std::size_t kShownProblems = 3;
 
   // `errors` as the content loader gave them, each beginning with its file's name.
-  static std::string Message(const std::filesystem::path& assetsFolder, const std::vector<std::string>& errors);
+  static std::string Message(const AssetFiles& assets, const std::vector<std::string>& errors);
   // Registers the screen that shows `message`.
   static void Register(Engine& engine, std::string message);
 };

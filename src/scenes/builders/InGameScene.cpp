@@ -33,22 +33,13 @@ void BuildLight(Engine& engine) {
   sun.AddComponent<DirectionalLight>();
 }
 
-std::vector<Ref<SceneObject>>& FamilyArray(GameController& race, AnimalType family) {
-  switch (family) {
-    case AnimalType::africanAnimals: return race.africanAnimalsArray;
-    case AnimalType::farmingAnimals: return race.farmingAnimalsArray;
-    case AnimalType::forestAnimals: break;
-  }
-  return race.forestAnimalsArray;
-}
-
 void BuildAnimals(Engine& engine, const AnimalCatalog& animals, GameController& race) {
   SceneObject& parent = *engine.CreateObject("Animals");
   for (AnimalType family : FamilyCodes::families)
     for (const AnimalEntry& entry : animals.Of(family).animals) {
       SceneObject& animal = AnimalFactory::Build(engine, entry, &parent);
       animal.AddComponent<OpponentStandAside>();
-      FamilyArray(race, family).emplace_back(&animal);
+      race.FamilyArray(family).emplace_back(&animal);
     }
   race.aiAnimalsParentObj = engine.CreateObject("OpponentAnimals");
 }
@@ -58,7 +49,7 @@ void PlaceChoice(GameController& race) {
   race.animaltype = FamilyCodes::FromAnimalTypeIndex(Selection::animalTypeIndex).value_or(AnimalType::forestAnimals);
   race.currentAnimalIndex = Selection::animalIndex + 1;
   race.currentLevelNumber = Selection::levelNumber;
-  if (race.levelNumberText) race.levelNumberText->text = "Lvl No  : " + std::to_string(race.currentLevelNumber);
+  if (race.levelNumberText) race.levelNumberText->text = GameController::LevelLabel(race.currentLevelNumber);
 }
 
 // Every level object exists from the start, but only the level the race will run is filled now: the

@@ -52,7 +52,7 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
                  PanelTone::Glass, false);
   built.levelNumberText = &UiParts::Label(engine, canvas,
                                           {.name = "LevelNumberText",
-                                           .text = "Lvl No  : 1",
+                                           .text = GameController::LevelLabel(1),
                                            .anchor = UiParts::kTopLeft,
                                            .size = {300.0f, 50.0f},
                                            .offset = {170.0f, -40.0f},

@@ -7,19 +7,11 @@
 #include <spdlog/fmt/fmt.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace {
 
 std::size_t Slot(AnimalType family) { return static_cast<std::size_t>(family); }
-
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where and why.
-std::string WithoutExceptionTag(const std::string& message) {
-  const std::size_t end = message.find("] ");
-  return message.starts_with("[json.exception.") && end != std::string::npos ? message.substr(end + 2) : message;
-}
 
 void ReadZoomIndex(JsonFieldReader& family, int animalCount, std::vector<int>& out) {
   const nlohmann::json* list = family.Array("zoomIndex");
@@ -82,13 +74,10 @@ std::string_view AnimalCatalog::FamilyKey(AnimalType family) {
   return "";
 }
 
-AnimalCatalog::LoadResult AnimalCatalog::Load(const std::filesystem::path& file) {
-  const std::string fileName = file.filename().string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {std::nullopt, {fmt::format("{}: cannot be read from {}", fileName, file.string())}};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), fileName);
+AnimalCatalog::LoadResult AnimalCatalog::Load(const AssetFiles& assets) {
+  const FileRead read = assets.Read(kFileName);
+  if (!read.Ok()) return {std::nullopt, {fmt::format("{}: {}", kFileName, read.reason)}};
+  return Parse(read.bytes, std::string(kFileName));
 }
 
 AnimalCatalog::LoadResult AnimalCatalog::Parse(std::string_view text, const std::string& fileName) {
@@ -97,7 +86,7 @@ AnimalCatalog::LoadResult AnimalCatalog::Parse(std::string_view text, const std:
     document = nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& error) {
     // A syntax error, or a number too large for a double (out of range, not a parse error).
-    return {std::nullopt, {fmt::format("{}: not valid JSON: {}", fileName, WithoutExceptionTag(error.what()))}};
+    return {std::nullopt, {fmt::format("{}: not valid JSON: {}", fileName, JsonErrorText(error))}};
   }
   LoadResult result;
   if (!document.is_object()) {

@@ -7,10 +7,10 @@
 // "animals": [A...]}, each animal A {"name", "price", "colours", "shape", "call"} holding the fields of
 // AnimalEntry (optional ones may be left out; AnimalEntryReader.cpp has their ranges and defaults).
 #include "core/AnimalType.h"
+#include "platform/files/AssetFiles.h"
 #include "scenes/content/AnimalEntry.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +26,11 @@ class AnimalCatalog {
   // Either the catalog or every problem found, each naming the file, the entry and the field.
   struct LoadResult;
 
-  static LoadResult Load(const std::filesystem::path& file);
+  static constexpr std::string_view kFileName = "animals.json";
+
+  static LoadResult Load(const AssetFiles& assets);
   // `fileName` names the data in the messages.
-  static LoadResult Parse(std::string_view text, const std::string& fileName = "animals.json");
+  static LoadResult Parse(std::string_view text, const std::string& fileName = std::string(kFileName));
 
   // The key of the family in the file: "forest", "african", "farming".
   static std::string_view FamilyKey(AnimalType family);

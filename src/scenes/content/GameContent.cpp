@@ -2,28 +2,26 @@
 
 #include <algorithm>
 
-GameContent::LoadResult GameContent::Load(const std::filesystem::path& assetsFolder) {
-  // Both files are read in full, so one start-up reports every problem of the data at once.
-  AnimalCatalog::LoadResult animals = AnimalCatalog::Load(assetsFolder / kAnimalsFile);
-  LevelCatalog::Result levels = LevelCatalog::Load(assetsFolder / kLevelsFile);
+GameContent::LoadResult GameContent::Load(const AssetFiles& assets) {
+  // Every file is read in full, so one start-up reports every problem of the data at once.
+  AnimalCatalog::LoadResult animals = AnimalCatalog::Load(assets);
+  LevelCatalog::Result levels = LevelCatalog::Load(assets);
+  GameSettings::LoadResult settings = GameSettings::Load(assets);
   LoadResult result;
   std::optional<LevelCatalog>& playable = levels.catalog ? levels.catalog : levels.withLockedLevels;
   const bool anyLevelPlays =
       playable && std::any_of(playable->Faults().begin(), playable->Faults().end(), [](const std::string& fault) {
         return fault.empty();
       });
-  if (animals.catalog && anyLevelPlays) {
-    result.content = GameContent(std::move(*animals.catalog), std::move(*playable));
+  if (animals.catalog && anyLevelPlays && settings.settings) {
+    result.content = GameContent(std::move(*animals.catalog), std::move(*playable), std::move(*settings.settings));
     result.lockedLevels = std::move(levels.errors);
     return result;
   }
   result.errors = std::move(animals.errors);
   result.errors.insert(result.errors.end(), levels.errors.begin(), levels.errors.end());
+  result.errors.insert(result.errors.end(), settings.errors.begin(), settings.errors.end());
   return result;
-}
-
-std::filesystem::path GameContent::AssetsFolderBeside(const std::filesystem::path& program) {
-  return program.parent_path() / kAssetsFolderName;
 }
 
 int GameContent::AnimalCount(AnimalType family) const { return static_cast<int>(animals_.Of(family).animals.size()); }

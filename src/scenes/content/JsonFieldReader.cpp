@@ -40,6 +40,12 @@ std::optional<glm::vec3> ParseColour(const nlohmann::json& value) {
 
 }  // namespace
 
+std::string JsonErrorText(const nlohmann::json::exception& error) {
+  const std::string message = error.what();
+  const std::size_t end = message.find("] ");
+  return message.starts_with("[json.exception.") && end != std::string::npos ? message.substr(end + 2) : message;
+}
+
 std::string JsonFieldReader::Shown(const nlohmann::json& value) {
   constexpr std::size_t kLongest = 40;
   if (value.is_structured()) return value.type_name();

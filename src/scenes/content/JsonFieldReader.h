@@ -16,6 +16,10 @@
 #include <utility>
 #include <vector>
 
+// A parse error as a data file's message shows it: nlohmann's messages start with
+// "[json.exception.parse_error.101] "; the rest says where and why.
+std::string JsonErrorText(const nlohmann::json::exception& error);
+
 class JsonFieldReader {
  public:
   // `where` names the object ("animals.json: forest[1] \"BEAR\""); `prefix` is put before every

@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/fmt/fmt.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -78,15 +76,12 @@ LevelCatalog::Result LevelCatalog::Parse(std::string_view text, std::string_view
   return result;
 }
 
-LevelCatalog::Result LevelCatalog::Load(const std::filesystem::path& file) {
-  const std::string name = file.filename().string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+LevelCatalog::Result LevelCatalog::Load(const AssetFiles& assets) {
+  const FileRead read = assets.Read(kFileName);
+  if (!read.Ok()) {
     Result unread;
-    unread.errors.push_back(fmt::format("{}: cannot be read from {}", name, file.string()));
+    unread.errors.push_back(fmt::format("{}: {}", kFileName, read.reason));
     return unread;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), name);
+  return Parse(read.bytes, kFileName);
 }

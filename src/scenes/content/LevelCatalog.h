@@ -4,9 +4,9 @@
 //   levels.json: level 7, module 3 ("hammer"): "period" must be a number from 1.5 to 10, got 0
 // When every fault lies inside single levels, the load also answers the catalogue with those levels
 // locked, each with its first fault as the reason, so the others can still be played.
+#include "platform/files/AssetFiles.h"
 #include "scenes/content/LevelRecipe.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +21,7 @@ public:
 
   // `fileName` begins every message.
   static Result Parse(std::string_view text, std::string_view fileName = kFileName);
-  static Result Load(const std::filesystem::path& file);
+  static Result Load(const AssetFiles& assets);
 
   const std::vector<LevelRecipe>& Levels() const { return levels_; }
   // Level n (from 1) at entry n - 1.

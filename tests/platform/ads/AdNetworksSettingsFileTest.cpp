@@ -1,23 +1,17 @@
 // The "adNetworks" object of the settings file.
 #include "platform/ads/AdNetworksSettingsFile.h"
 
-#include "platform/TempFolder.h"
-
 #include <gtest/gtest.h>
-
-#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace {
 
-AdNetworksSettingsRead ReadText(const TempFolder& folder, const std::string& text) {
-  const std::string path = folder.File("settings.json");
-  std::ofstream(path) << text;
-  return ReadAdNetworksSettings(path);
+AdNetworksSettingsRead ReadText(const std::string& text) {
+  return ReadAdNetworksSettings(nlohmann::json::parse(text), "settings.json");
 }
 
 TEST(AdNetworksSettingsFileTest, EachNetworkTakesTheKeysItNames) {
-  TempFolder folder;
-  const auto read = ReadText(folder, R"({
+  const auto read = ReadText(R"({
     "remoteConfigUrl": "http://127.0.0.1/AdsetupXML.xml",
     "adNetworks": {
       "NetworkA": {"fill": 0.5, "latency": 2, "viewer": "skip", "fail": null},
@@ -35,8 +29,7 @@ TEST(AdNetworksSettingsFileTest, EachNetworkTakesTheKeysItNames) {
 }
 
 TEST(AdNetworksSettingsFileTest, ErrorsNameTheFileTheNetworkAndTheField) {
-  TempFolder folder;
-  const auto read = ReadText(folder, R"({"adNetworks": {
+  const auto read = ReadText(R"({"adNetworks": {
       "NetworkA": {"fill": 3, "latency": 0.25},
       "NetworkB": {"viewer": true, "colour": "red"},
       "A": {"fill": 1},
@@ -54,12 +47,9 @@ TEST(AdNetworksSettingsFileTest, ErrorsNameTheFileTheNetworkAndTheField) {
   EXPECT_EQ(read.settings.For(AdNetworkId::NetworkA).fill, AdNetworkSettings().fill);
 }
 
-TEST(AdNetworksSettingsFileTest, AMissingFileOrKeyLeavesTheDefaultsAndBrokenJsonIsAnError) {
-  TempFolder folder;
-  EXPECT_TRUE(ReadAdNetworksSettings(folder.File("absent.json")).errors.empty());
-  EXPECT_TRUE(ReadText(folder, R"({"remoteConfigUrl": "x"})").errors.empty());
-  EXPECT_EQ(ReadText(folder, "{\"adNetworks\": {").errors, std::vector<std::string>{"settings.json: is not valid JSON"});
-  EXPECT_EQ(ReadText(folder, R"({"adNetworks": []})").errors,
+TEST(AdNetworksSettingsFileTest, AMissingKeyLeavesTheDefaultsAndAKeyOfTheWrongKindIsAnError) {
+  EXPECT_TRUE(ReadText(R"({"remoteConfigUrl": "x"})").errors.empty());
+  EXPECT_EQ(ReadText(R"({"adNetworks": []})").errors,
             std::vector<std::string>{"settings.json: adNetworks: must be an object, got array"});
 }
 

@@ -18,7 +18,7 @@ TEST(GameDataErrorTest, TheMessageNamesTheFilesWhatIsWrongAndWhatToDo) {
                                         "animals.json: forest[1]: \"price\" must be a whole number",
                                         "levels.json: level 9: \"theme\" is missing", "levels.json: level 10: x",
                                         "levels.json: level 11: " + std::string(400, 'y')};
-  const std::string message = GameDataError::Message("/game/assets", errors);
+  const std::string message = GameDataError::Message(AssetFiles("/game/assets"), errors);
   for (const std::string& shown : {std::string("File: /game/assets/animals.json, /game/assets/levels.json"),
                                    "- " + errors[0], "- " + errors[2], std::string("- and 2 more, listed in the log"),
                                    std::string("What to do: install the game again")})
@@ -29,7 +29,12 @@ TEST(GameDataErrorTest, TheMessageNamesTheFilesWhatIsWrongAndWhatToDo) {
 class GameDataErrorScreenTest : public EngineFixture {};
 
 TEST_F(GameDataErrorScreenTest, ShowsTheMessageAndQuitEndsTheRun) {
-  GameDataError::Register(engine, GameDataError::Message("/game/assets", {"levels.json: not valid JSON"}));
+  // A long problem is one paragraph: the screen's text box wraps it to its own width, and a break put
+  // in beforehand would leave a word or two on a line of its own.
+  const std::string longProblem =
+      "settings.json: ads.packageNames: must hold 20 package names, one per promoted game, got 0 (and more words)";
+  GameDataError::Register(engine, GameDataError::Message(AssetFiles("/game/assets"),
+                                                         {"levels.json: not valid JSON", longProblem}));
   engine.OpenFirstScene(GameDataError::kSceneName);
   std::ostringstream out;
   Automation automation(engine, out);
@@ -40,7 +45,8 @@ TEST_F(GameDataErrorScreenTest, ShowsTheMessageAndQuitEndsTheRun) {
 
   EXPECT_EQ(runner.FailureMessage(), "");
   EXPECT_TRUE(engine.QuitRequested()) << "expected Quit to end the run";
-  for (const char* shown : {"The game cannot start", "levels.json: not valid JSON", "QuitButton"})
+  for (const std::string& shown : {std::string("The game cannot start"), std::string("levels.json: not valid JSON"),
+                                   longProblem, std::string("QuitButton")})
     EXPECT_NE(out.str().find(shown), std::string::npos) << "expected " << shown << " in the dump:\n" << out.str();
 }
 

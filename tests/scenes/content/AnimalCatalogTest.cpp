@@ -34,7 +34,7 @@ json ShippedDocument() {
 }
 
 TEST(AnimalCatalogTest, ShippedFileLoadsWithoutErrors) {
-  const AnimalCatalog::LoadResult loaded = AnimalCatalog::Load(ShippedAnimalsFile());
+  const AnimalCatalog::LoadResult loaded = AnimalCatalog::Load(ShippedAssets());
   EXPECT_TRUE(loaded.errors.empty()) << "expected no errors, got:" << Joined(loaded.errors);
   ASSERT_TRUE(loaded.catalog.has_value());
   for (AnimalType family : FamilyCodes::families) {
@@ -92,7 +92,7 @@ TEST(AnimalCatalogTest, ShippedCloseUpsAreTheTallAnimals) {
 }
 
 TEST(AnimalCatalogTest, MissingFileNamesTheFile) {
-  const AnimalCatalog::LoadResult loaded = AnimalCatalog::Load("/nonexistent/animals.json");
+  const AnimalCatalog::LoadResult loaded = AnimalCatalog::Load(AssetFiles("/nonexistent"));
   EXPECT_FALSE(loaded.catalog.has_value());
   ASSERT_EQ(loaded.errors.size(), 1u);
   EXPECT_TRUE(loaded.errors[0].starts_with("animals.json: cannot be read")) << "got " << loaded.errors[0];

@@ -39,7 +39,7 @@ json ValidDocument() {
 json& Module(json& document, int level, int module) { return document["levels"][level - 1]["modules"][module - 1]; }
 
 TEST(LevelCatalogTest, ShippedFileLoadsWithTwentyLevelsAndRisingRewards) {
-  const LevelCatalog::Result loaded = LevelCatalog::Load(ShippedLevelsFile());
+  const LevelCatalog::Result loaded = LevelCatalog::Load(AssetFiles(ShippedLevelsFile().parent_path()));
   EXPECT_TRUE(loaded.errors.empty()) << "expected no errors, got:" << Joined(loaded.errors);
   ASSERT_TRUE(loaded.catalog.has_value());
   ASSERT_EQ(loaded.catalog->Levels().size(), 20u);
@@ -283,9 +283,9 @@ TEST(LevelCatalogTest, ARewardNestedDeepIsShownByItsKindWithoutWritingItOut) {
 }
 
 TEST(LevelCatalogTest, MissingFileIsNamed) {
-  const LevelCatalog::Result loaded = LevelCatalog::Load("/nonexistent/levels.json");
+  const LevelCatalog::Result loaded = LevelCatalog::Load(AssetFiles("/nonexistent"));
   ASSERT_EQ(loaded.errors.size(), 1u);
-  EXPECT_EQ(loaded.errors.front(), "levels.json: cannot be read from /nonexistent/levels.json");
+  EXPECT_EQ(loaded.errors.front(), "levels.json: cannot be read from /nonexistent/levels.json: there is no such file");
 }
 
 }  // namespace

@@ -58,10 +58,8 @@ GlesRenderer::GlesRenderer(Engine& engine, const FontFiles& fonts, FrameTarget t
 
 GlesRenderer::~GlesRenderer() = default;
 
-GlesRenderer::FontFiles GlesRenderer::GameFonts(const std::filesystem::path& assetsFolder) {
-  return {.text = {assetsFolder / "fonts" / "DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-          .display = {assetsFolder / "fonts" / "Comfortaa-Bold.ttf",
-                      "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"}};
+GlesRenderer::FontFiles GlesRenderer::GameFonts(const AssetFiles& assets) {
+  return {.text = {assets.PathOf("fonts/DejaVuSans.ttf")}, .display = {assets.PathOf("fonts/Comfortaa-Bold.ttf")}};
 }
 
 void GlesRenderer::Draw(const FrameDescription& frame) {

@@ -9,6 +9,7 @@
 //
 // Made and used on the thread whose GL ES 3.0 context is current. The screen size is the UI system's,
 // which the window keeps up to date.
+#include "platform/files/AssetFiles.h"
 #include "platform/render/Renderer.h"
 
 #include <glm/glm.hpp>
@@ -33,9 +34,8 @@ public:
   GlesRenderer(Engine& engine, const FontFiles& fonts, FrameTarget target = FrameTarget::OwnPicture);
   ~GlesRenderer() override;
 
-  // The game's faces: in the assets folder (where the build puts them), else where the system keeps
-  // them.
-  static FontFiles GameFonts(const std::filesystem::path& assetsFolder);
+  // The game's two faces, packaged with it: the text face and the display face of titles and buttons.
+  static FontFiles GameFonts(const AssetFiles& assets);
 
   void Draw(const FrameDescription& frame) override;
   bool Screenshot(const std::string& path) override;

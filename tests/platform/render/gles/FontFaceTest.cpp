@@ -20,7 +20,7 @@ std::string BytesOf(const std::filesystem::path& path) {
 
 TEST(FontFaceTest, SkipsFilesThatAreNoWholeFontAndTakesTheFirstThatIs) {
   const TempFolder folder;
-  const std::filesystem::path font = GlesRenderer::GameFonts(ProgramAssetsFolder()).text.front();
+  const std::filesystem::path font = GlesRenderer::GameFonts(AssetFiles(ProgramAssetsFolder())).text.front();
   const std::string whole = BytesOf(font);
   ASSERT_GT(whole.size(), 100000u);
   std::ofstream(folder.File("cut.ttf"), std::ios::binary) << whole.substr(0, 4096);

@@ -221,7 +221,7 @@ TEST_F(GlesRendererTest, DrawnIntoTheWindowsOwnFramebufferTheFrameIsTheSame) {
   MakePanel(MakeCanvas());
   RunFrames(1);
   const Picture ownPicture = Shoot();
-  render.UseRenderer(std::make_unique<GlesRenderer>(engine, GlesRenderer::GameFonts(ProgramAssetsFolder()),
+  render.UseRenderer(std::make_unique<GlesRenderer>(engine, GlesRenderer::GameFonts(AssetFiles(ProgramAssetsFolder())),
                                                     GlesRenderer::FrameTarget::Window));
   RunFrames(1);
   const Picture window = Shoot();

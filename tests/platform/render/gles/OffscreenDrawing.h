@@ -21,7 +21,8 @@ public:
   OffscreenDrawing(Engine& engine, glm::ivec2 size)
       : render_(engine.Facility<RenderSystem>()), window_(GlWindow::Open(engine, {.size = size, .offscreen = true})) {
     if (window_)
-      render_.UseRenderer(std::make_unique<GlesRenderer>(engine, GlesRenderer::GameFonts(ProgramAssetsFolder())));
+      render_.UseRenderer(
+          std::make_unique<GlesRenderer>(engine, GlesRenderer::GameFonts(AssetFiles(ProgramAssetsFolder()))));
   }
   ~OffscreenDrawing() {
     // The renderer's GL objects go while their context is still there.

@@ -10,14 +10,14 @@ inline std::filesystem::path ProgramAssetsFolder() { return std::filesystem::pat
 
 inline const FontFace& TestFont() {
   static const std::unique_ptr<FontFace> font =
-      FontFace::LoadFirst(GlesRenderer::GameFonts(ProgramAssetsFolder()).text);
+      FontFace::LoadFirst(GlesRenderer::GameFonts(AssetFiles(ProgramAssetsFolder())).text);
   if (!font) throw std::runtime_error("expected the game's text face in the build's assets folder");
   return *font;
 }
 
 inline const FontFace& TestDisplayFont() {
   static const std::unique_ptr<FontFace> font =
-      FontFace::LoadFirst(GlesRenderer::GameFonts(ProgramAssetsFolder()).display);
+      FontFace::LoadFirst(GlesRenderer::GameFonts(AssetFiles(ProgramAssetsFolder())).display);
   if (!font) throw std::runtime_error("expected the game's display face in the build's assets folder");
   return *font;
 }
