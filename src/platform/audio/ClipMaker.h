@@ -3,7 +3,8 @@
 // play while it loads, and their samples are made here, one after another in the order they came,
 // instead of in the frame that first plays them. Making a clip is all it does; what it makes is
 // handed over through the clip itself (AudioClip::MakeAhead), which the main thread may also make at
-// once when its first play comes before this thread has reached it.
+// once when its first play comes before this thread has reached it. In the browser, which runs the
+// game on one thread, a clip handed over is made at once (ClipMaker.browser.cpp).
 #include <condition_variable>
 #include <deque>
 #include <functional>
