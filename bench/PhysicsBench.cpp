@@ -89,8 +89,8 @@ public:
     MoveParts(step_ + 1);
     std::array<SphereCast, 2> casts;
     for (int which = 0; which < 2; ++which)
-      casts[which] = {RaceLayout::Probe(which, step_), kProbeRadius, {0, 0, 1}, kProbeReach,
-                      LayerMask::Of(kObstacleLayer)};
+      casts[which] = {
+          RaceLayout::Probe(which, step_), kProbeRadius, {0, 0, 1}, kProbeReach, LayerMask::Of(kObstacleLayer)};
     std::size_t hits = 0;
     for (const auto& found : world_.SphereCastBatch(casts)) hits += found.size();
     return hits;
@@ -148,7 +148,8 @@ btVector3 Half(const glm::vec3& size) { return btVector3(size.x / 2, size.y / 2,
 class BulletRace {
 public:
   BulletRace() {
-    Add(std::make_unique<btBoxShape>(btVector3(10, 0.5f, kTrackLength / 2 + 10)), Pose({0, -0.5f, kTrackLength / 2}), 0);
+    Add(std::make_unique<btBoxShape>(btVector3(10, 0.5f, kTrackLength / 2 + 10)), Pose({0, -0.5f, kTrackLength / 2}),
+        0);
     for (int which = 0; which < 2; ++which) {
       animals_[which] = Add(std::make_unique<btCapsuleShape>(0.5f, 0.2f), Pose(RaceLayout::Animal(which, 0)), 1);
       animals_[which]->setGravity(btVector3(0, 0, 0));

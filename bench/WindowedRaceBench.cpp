@@ -15,8 +15,8 @@
 #include "platform/window/GlWindow.h"
 #include "race/RaceAutopilot.h"
 #include "race/splineMove.h"
-#include "scenes/content/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/content/GameContent.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -62,8 +62,8 @@ void BM_WindowedRaceFrame(benchmark::State& state) {
     const std::unique_ptr<GlWindow> window = GlWindow::Open(engine, {.offscreen = true});
     if (!window) return state.SkipWithError("no offscreen GL ES 3.0 context (see the log)");
     RenderSystem& render = engine.Facility<RenderSystem>();
-    auto owned = std::make_unique<GlesRenderer>(engine, GlesRenderer::GameFonts(kAssets),
-                                                GlesRenderer::FrameTarget::Window);
+    auto owned =
+        std::make_unique<GlesRenderer>(engine, GlesRenderer::GameFonts(kAssets), GlesRenderer::FrameTarget::Window);
     const GlesRenderer& renderer = *owned;
     render.UseRenderer(std::move(owned));
     Prefs::Install(std::make_unique<MemoryKeyValueStore>());

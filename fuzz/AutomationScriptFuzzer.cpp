@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ScriptCommand* command = game->automation.Commands().Find(line.command);
     if (!command) Broken("an accepted line with an unknown command", line.number);
     const int count = static_cast<int>(line.args.size());
-    if (count < command->minArgs || count > command->maxArgs) Broken("an accepted line with a wrong count", line.number);
+    if (count < command->minArgs || count > command->maxArgs)
+      Broken("an accepted line with a wrong count", line.number);
     try {
       if (const ScriptWait wait = command->run(line.args)) wait();
     } catch (const ScriptFailure&) {

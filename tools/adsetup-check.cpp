@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   // A failed download is a finding, not a usage error: the game starts without the document then.
-  const AdsetupReport report = read.report ? std::move(*read.report) : AdsetupReport::OfFailedDownload(read.downloadError);
+  const AdsetupReport report =
+      read.report ? std::move(*read.report) : AdsetupReport::OfFailedDownload(read.downloadError);
   // The first line says whether the game gets the document at all, and how far it reads it.
   std::cout << source << ": " << report.Text();
   const bool complete = report.Outcome().lastRowRead == 29 && !report.Outcome().fault;

@@ -17,9 +17,9 @@
 // Exit status: 0 when the bot won every race without a crash and no never-releasing press won;
 // 1 otherwise; 2 for bad arguments, bad game data or a worker that failed.
 #include "core/FamilyCodes.h"
+#include "scenes/balance/BalanceRace.h"
 #include "scenes/content/AnimalCatalog.h"
 #include "scenes/content/GameContent.h"
-#include "scenes/balance/BalanceRace.h"
 
 #include "ForkedJobs.h"
 
@@ -258,13 +258,13 @@ int main(int argc, char** argv) {
     Scan& scan = scans[{race.setup.family, race.setup.level}];
     ++scan.presses;
     if (outcome.crashes.empty()) ++scan.survived;
-    if (outcome.result == BalanceRaceOutcome::Result::won)
-      scan.AddWin(race.animalName, step);
+    if (outcome.result == BalanceRaceOutcome::Result::won) scan.AddWin(race.animalName, step);
   }
 
-  std::cout << fmt::format("\nper level: the bot's smallest margin over the opponent; never letting go, pressing every "
-                           "{:.2f} s from the countdown's start to {:.0f} s after GO\n",
-                           kScanStepSeconds, kScanAfterGoSeconds);
+  std::cout << fmt::format(
+      "\nper level: the bot's smallest margin over the opponent; never letting go, pressing every "
+      "{:.2f} s from the countdown's start to {:.0f} s after GO\n",
+      kScanStepSeconds, kScanAfterGoSeconds);
   std::cout << fmt::format("{:<8} {:>5}  {:>12}  {:>10}  {}\n", "family", "level", "bot margin s", "survived %",
                            "never-release wins (pressed at, from the countdown's start)");
   bool heldCrashed = true;
@@ -272,11 +272,14 @@ int main(int argc, char** argv) {
     const auto margin = margins[key];
     const auto scan = scans.find(key);
     heldCrashed = heldCrashed && (scan == scans.end() || scan->second.wins.empty());
-    std::cout << fmt::format("{:<8} {:>5}  {:>12}  {:>10}  {}\n", AnimalCatalog::FamilyKey(key.first), key.second,
-                             lost ? "lost" : margin ? fmt::format("{:.1f}", *margin) : "-",
-                             scan == scans.end() ? "-" : fmt::format("{:.1f}", 100.0 * scan->second.survived /
-                                                                                     std::max(1, scan->second.presses)),
-                             scan == scans.end() ? "-" : scan->second.Wins());
+    std::cout << fmt::format(
+        "{:<8} {:>5}  {:>12}  {:>10}  {}\n", AnimalCatalog::FamilyKey(key.first), key.second,
+        lost     ? "lost"
+        : margin ? fmt::format("{:.1f}", *margin)
+                 : "-",
+        scan == scans.end() ? "-"
+                            : fmt::format("{:.1f}", 100.0 * scan->second.survived / std::max(1, scan->second.presses)),
+        scan == scans.end() ? "-" : scan->second.Wins());
   }
   std::cout << (balanced && heldCrashed ? "balanced" : "NOT balanced") << "\n";
   return balanced && heldCrashed ? 0 : 1;

@@ -1,15 +1,15 @@
 // waterfall-sim FILE|URL [options]: plays sessions of the game against the real ad mediator and the
 // simulated ad networks with a remote configuration document, and reports which source served each
 // interstitial slot and each rewarded request. See Usage() for the options.
-#include "promo/AdsetupSource.h"
 #include "ads/simulation/WaterfallSimulation.h"
 #include "platform/ads/AdsOption.h"
 #include "promo/AdsetupRows.h"
+#include "promo/AdsetupSource.h"
 #include "scenes/content/GameSettings.h"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <filesystem>
@@ -89,7 +89,8 @@ std::optional<std::string> TakeCount(std::string_view value, const char* name, i
 
 std::optional<std::string> TakeChance(std::string_view value, const char* name, double& into) {
   const auto chance = ParseNumber<double>(value);
-  if (!chance || *chance < 0 || *chance > 1) return fmt::format("{} must be a number from 0 to 1, not '{}'", name, value);
+  if (!chance || *chance < 0 || *chance > 1)
+    return fmt::format("{} must be a number from 0 to 1, not '{}'", name, value);
   into = *chance;
   return std::nullopt;
 }
@@ -154,8 +155,8 @@ std::variant<Options, std::string> Parse(const std::vector<std::string>& args) {
 std::string StopText(const AdsetupOutcome& outcome) {
   if (!outcome.fault) return {};
   const AdsetupRow& row = AdsetupRows()[static_cast<std::size_t>(outcome.fault->row) - 1];
-  return fmt::format("reading stops at row {} ({}/{}): {}; values after row {} keep their initial state",
-                     row.number, row.element, row.attribute, outcome.fault->reason, outcome.lastRowRead);
+  return fmt::format("reading stops at row {} ({}/{}): {}; values after row {} keep their initial state", row.number,
+                     row.element, row.attribute, outcome.fault->reason, outcome.lastRowRead);
 }
 
 std::string NetworksText(const AdNetworksSettings& networks) {
@@ -192,13 +193,13 @@ nlohmann::json Json(const Options& options, const AdsetupOutcome& outcome, const
   json["document"] = {{"source", options.source}, {"rowsRead", outcome.lastRowRead}, {"stop", std::move(stop)}};
   const PlayMix& mix = options.config.mix;
   json["seed"] = options.config.seed;
-  json["play"] = {{"racesPerSession", mix.racesPerSession == PlayMix::kRandomRaces
-                                          ? nlohmann::json{mix.minRaces, mix.maxRaces}
-                                          : nlohmann::json(mix.racesPerSession)},
-                  {"win", mix.winChance},
-                  {"crash", mix.crashChance},
-                  {"resume", mix.resumeChance},
-                  {"giveUp", mix.giveUpChance}};
+  json["play"] = {
+      {"racesPerSession", mix.racesPerSession == PlayMix::kRandomRaces ? nlohmann::json{mix.minRaces, mix.maxRaces}
+                                                                       : nlohmann::json(mix.racesPerSession)},
+      {"win", mix.winChance},
+      {"crash", mix.crashChance},
+      {"resume", mix.resumeChance},
+      {"giveUp", mix.giveUpChance}};
   json["networks"] = std::move(networks);
   return json;
 }

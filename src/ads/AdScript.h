@@ -21,11 +21,11 @@
 //   AdCallbackRelay.h/.cpp  how network events reach the mediator on the main thread
 #include "ads/AdCallbackRelay.h"
 #include "ads/AdScriptSettings.h"
+#include "platform/ads/AdError.h"
 #include "platform/ads/NetworkAInterstitial.h"
 #include "platform/ads/NetworkAReward.h"
 #include "platform/ads/NetworkBListener.h"
 #include "platform/ads/NetworkCPlacement.h"
-#include "platform/ads/AdError.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Sequence.h"
@@ -47,8 +47,15 @@ struct AdsetupValues;
 
 class AdScript : public Component, public AdScriptSettings {
 public:
-  enum class myPage { menu = 0, upgrade = 1, levelSelection = 2, inGame = 3, levelComplete = 4, levelFail = 5,
-                      PrelevelFail = 6 };
+  enum class myPage {
+    menu = 0,
+    upgrade = 1,
+    levelSelection = 2,
+    inGame = 3,
+    levelComplete = 4,
+    levelFail = 5,
+    PrelevelFail = 6
+  };
 
   // Process-wide.
   static inline Ref<AdScript> _instance;

@@ -53,20 +53,14 @@ void AdScript::RunActions(myPage currentPage, int levelNo) {
       break;
     case myPage::upgrade:
     case myPage::levelSelection:
-    case myPage::PrelevelFail:
-      break;
-    case myPage::inGame:
-      PreloadNextSlot();
-      break;
+    case myPage::PrelevelFail: break;
+    case myPage::inGame: PreloadNextSlot(); break;
     case myPage::levelComplete:
       CallLater(&AdScript::ShowAd, Remote().LC_delay);
       if (auto* reader = ZorvoXMLReader::mee.Get()) reader->CheckRateSharePopUp(levelNo);
       break;
-    case myPage::levelFail:
-      CallLater(&AdScript::ShowAd, Remote().LF_Delay);
-      break;
-    default:
-      return;
+    case myPage::levelFail: CallLater(&AdScript::ShowAd, Remote().LF_Delay); break;
+    default: return;
   }
   const PageEvent event = EventOf(currentPage);
   Analytics::NewProgressionEvent(event.status, event.prefix + std::to_string(levelNo));
@@ -88,9 +82,7 @@ void AdScript::PreloadNextSlot() {
   if (entry == 2) LoadNetworkCAd();
 }
 
-void AdScript::ConvertToInt() {
-  showAdFrom_Index = ParseWholeNumber(Remote().showAdFromIndex).value_or(0);
-}
+void AdScript::ConvertToInt() { showAdFrom_Index = ParseWholeNumber(Remote().showAdFromIndex).value_or(0); }
 
 void AdScript::InitializeAllAds() {
   if (!InternetRechability()) {

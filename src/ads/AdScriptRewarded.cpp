@@ -32,7 +32,8 @@ void AdScript::ShowNetworkCRewardedVideo() { NetC().ShowRewardedVideo(); }
 
 void AdScript::Priority_NetworkA_Reward() {
   const bool bReady = NetB().IsReady(networkBRewardedVideoAd);
-  spdlog::info("Rewarded, NetworkA first: NetworkB ready {}, NetworkA video set {}", bReady, rewardBasedVideo != nullptr);
+  spdlog::info("Rewarded, NetworkA first: NetworkB ready {}, NetworkA video set {}", bReady,
+               rewardBasedVideo != nullptr);
   if (rewardBasedVideo != nullptr && rewardBasedVideo->IsLoaded()) {
     ShowNetworkARewardedVideoNow();
   } else if (bReady) {
@@ -47,7 +48,8 @@ void AdScript::Priority_NetworkA_Reward() {
 
 void AdScript::Priority_NetworkB_Reward() {
   const bool bReady = NetB().IsReady(networkBRewardedVideoAd);
-  spdlog::info("Rewarded, NetworkB first: NetworkB ready {}, NetworkA video set {}", bReady, rewardBasedVideo != nullptr);
+  spdlog::info("Rewarded, NetworkB first: NetworkB ready {}, NetworkA video set {}", bReady,
+               rewardBasedVideo != nullptr);
   if (bReady) {
     ShowNetworkBRewardedAd();
     return;

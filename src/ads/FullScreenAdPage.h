@@ -20,7 +20,7 @@ class SceneObject;
 class Text;
 
 class FullScreenAdPage : public Component {
- public:
+public:
   // One game the networks advertise: its name, its line and its pictures.
   struct Advertised {
     std::string name;
@@ -51,7 +51,7 @@ class FullScreenAdPage : public Component {
   // The viewer's part, as the page says it.
   static std::string ViewerLine(const ShownAd& ad);
 
- private:
+private:
   void Open(const ShownAd& ad);
   void Animate(const ShownAd& ad, double elapsed);
 

@@ -23,8 +23,10 @@ inline constexpr std::array<InHouseAd, 4> kInHouseAds{{
 }};
 inline constexpr int kInHouseAdCount = static_cast<int>(kInHouseAds.size());
 
-static_assert([] {
-  for (std::size_t index = 0; index < kInHouseAds.size(); ++index)
-    if (PromotedPackage(static_cast<int>(index)) != kInHouseAds[index].game) return false;
-  return true;
-}(), "each in-house picture must show the game a tap on its index opens");
+static_assert(
+    [] {
+      for (std::size_t index = 0; index < kInHouseAds.size(); ++index)
+        if (PromotedPackage(static_cast<int>(index)) != kInHouseAds[index].game) return false;
+      return true;
+    }(),
+    "each in-house picture must show the game a tap on its index opens");

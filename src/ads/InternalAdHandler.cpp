@@ -41,14 +41,20 @@ void InternalAdHandler::OnCreate() {
 }
 
 void InternalAdHandler::OnActivate() {
-  if (RemoteOrder()) ShowInternalAdFromXml(); else ShowInternalAd();
+  if (RemoteOrder())
+    ShowInternalAdFromXml();
+  else
+    ShowInternalAd();
   Tweens& tweens = Tweens::Of(GetEngine());
   Image* background = bg ? bg->GetComponent<Image>() : nullptr;
   if (background) tweens.Fade(*background, 0.0f, 0.0f).SetUnscaled();
   tweens.Scale(Object(), popupScale_, kGrowSeconds).From(glm::vec3(0.0f)).SetEase(Ease::OutBack);
   if (auto* close = closeBtn.Get()) {
     close->SetLocalScale(glm::vec3(0.0f));
-    tweens.Scale(*close, closeScale_, kGrowSeconds).From(glm::vec3(0.0f)).SetDelay(kCloseButtonAfter).SetEase(Ease::OutBack);
+    tweens.Scale(*close, closeScale_, kGrowSeconds)
+        .From(glm::vec3(0.0f))
+        .SetDelay(kCloseButtonAfter)
+        .SetEase(Ease::OutBack);
   }
   if (background) tweens.Fade(*background, 1.0f, kBackgroundFadeSeconds).SetUnscaled();
 }

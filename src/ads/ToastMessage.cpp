@@ -15,6 +15,4 @@ void ToastMessage::showToastOnUiThread(const std::string& toastString) {
   });
 }
 
-void ToastMessage::showToast() {
-  Toasts::Of(GetEngine()).Show(toastText_);
-}
+void ToastMessage::showToast() { Toasts::Of(GetEngine()).Show(toastText_); }

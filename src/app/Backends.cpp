@@ -14,8 +14,7 @@
 
 #include <stdexcept>
 
-Backends::Backends(Engine& engine, RunMode mode, const AssetFiles& assets)
-    : engine_(engine), mode_(mode) {
+Backends::Backends(Engine& engine, RunMode mode, const AssetFiles& assets) : engine_(engine), mode_(mode) {
   if (mode == RunMode::Headless) return;
   // The screen size set before the run began is the window's.
   const glm::ivec2 size(UiSystem::Of(engine).ScreenSize());
@@ -23,7 +22,8 @@ Backends::Backends(Engine& engine, RunMode mode, const AssetFiles& assets)
   if (!window_) return;
   RenderSystem& render = engine.Facility<RenderSystem>();
   try {
-    const auto target = mode == RunMode::Window ? GlesRenderer::FrameTarget::Window : GlesRenderer::FrameTarget::OwnPicture;
+    const auto target =
+        mode == RunMode::Window ? GlesRenderer::FrameTarget::Window : GlesRenderer::FrameTarget::OwnPicture;
     render.UseRenderer(std::make_unique<GlesRenderer>(engine, GlesRenderer::GameFonts(assets), target));
   } catch (const std::runtime_error& error) {
     spdlog::error("The renderer could not start: {}", error.what());

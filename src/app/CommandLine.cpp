@@ -82,16 +82,25 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       return true;
     };
     std::string text;
-    if (argument == "--headless") options.headless = true;
-    else if (argument == "--offscreen") options.offscreen = true;
-    else if (argument == "--screenshot") { if (!value(options.screenshotPath)) break; }
-    else if (argument == "--verbose") options.verbose = true;
-    else if (argument == "--offline") options.offline = true;
-    else if (argument == "--help" || argument == "-h") options.help = true;
-    else if (argument == "--data-dir") { if (!value(options.dataDir)) break; }
-    else if (argument == "--assets") { if (!value(options.assetsDir)) break; }
-    else if (argument == "--script") { if (!value(options.scriptPath)) break; }
-    else if (argument == "--seed") {
+    if (argument == "--headless")
+      options.headless = true;
+    else if (argument == "--offscreen")
+      options.offscreen = true;
+    else if (argument == "--screenshot") {
+      if (!value(options.screenshotPath)) break;
+    } else if (argument == "--verbose")
+      options.verbose = true;
+    else if (argument == "--offline")
+      options.offline = true;
+    else if (argument == "--help" || argument == "-h")
+      options.help = true;
+    else if (argument == "--data-dir") {
+      if (!value(options.dataDir)) break;
+    } else if (argument == "--assets") {
+      if (!value(options.assetsDir)) break;
+    } else if (argument == "--script") {
+      if (!value(options.scriptPath)) break;
+    } else if (argument == "--seed") {
       if (!value(text)) break;
       options.seed = ParseWhole<std::uint32_t>(text);
       if (!options.seed) {
@@ -116,8 +125,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!value(text)) break;
       const auto size = ParseWindowSize(text);
       if (!size) {
-        result.error = "--window needs WIDTHxHEIGHT in pixels, each from 1 to 8192 (like 844x390), not '" + text +
-                       "'";
+        result.error = "--window needs WIDTHxHEIGHT in pixels, each from 1 to 8192 (like 844x390), not '" + text + "'";
         break;
       }
       options.windowSize = *size;
@@ -125,8 +133,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!value(text)) break;
       options.race = ParseRace(text);
       if (!options.race) {
-        result.error = "--race needs FAMILY:ANIMAL:LEVEL with FAMILY forest, african or farming and ANIMAL and "
-                       "LEVEL whole numbers from 1 (like forest:1:1), not '" + text + "'";
+        result.error =
+            "--race needs FAMILY:ANIMAL:LEVEL with FAMILY forest, african or farming and ANIMAL and "
+            "LEVEL whole numbers from 1 (like forest:1:1), not '" +
+            text + "'";
         break;
       }
     } else {

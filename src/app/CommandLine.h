@@ -32,10 +32,10 @@ struct CommandLine {
   std::string scriptPath;
   std::optional<std::uint32_t> seed;
   std::optional<RaceChoice> race;
-  std::string screenshotPath;  // empty: none at start-up
-  AdsOption ads;  // the simulated ad networks' settings over those of the settings file
+  std::string screenshotPath;   // empty: none at start-up
+  AdsOption ads;                // the simulated ad networks' settings over those of the settings file
   std::string remoteConfigUrl;  // empty: the remote configuration document of the settings file
-  bool offline = false;  // the device reaches no network from the first frame
+  bool offline = false;         // the device reaches no network from the first frame
   // The screen in pixels: the window's size, and the screen the UI lays out on in every mode.
   glm::ivec2 windowSize{1280, 720};
 };

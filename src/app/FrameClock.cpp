@@ -13,7 +13,8 @@ Ticks FrameClock::BeginFrame() {
   const Clock::time_point now = Clock::now();
   const bool first = frames_ == 0;
   if (first) began_ = now;
-  const Ticks length = first ? kHeadlessFrameTicks : SecondsToTicks(std::chrono::duration<double>(now - frameStart_).count());
+  const Ticks length =
+      first ? kHeadlessFrameTicks : SecondsToTicks(std::chrono::duration<double>(now - frameStart_).count());
   frameStart_ = now;
   return length;
 }

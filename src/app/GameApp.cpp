@@ -8,8 +8,11 @@
 #include <iostream>
 
 GameApp::GameApp(RunMode mode, std::string screenshotPath, std::optional<int> endStatus)
-    : mode_(mode), endStatus_(endStatus), automation_(engine_, std::cout),
-      startupScreenshot_(std::move(screenshotPath)), clock_(mode == RunMode::Window) {}
+    : mode_(mode),
+      endStatus_(endStatus),
+      automation_(engine_, std::cout),
+      startupScreenshot_(std::move(screenshotPath)),
+      clock_(mode == RunMode::Window) {}
 
 bool GameApp::Begin(ScriptRunner script, const AssetFiles& assets, const std::string& firstScene) {
   script_.emplace(std::move(script));

@@ -8,12 +8,13 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/FileAnalyticsSink.h"
 #include "platform/app/App.h"
-#include "platform/files/AssetFiles.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/files/AssetFiles.h"
 #include "platform/log/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/os/DataFolder.h"
+#include "platform/os/Device.h"
 #include "platform/os/FileSizeSignal.h"
 #include "platform/os/Random.h"
 #include "platform/store/MemoryKeyValueStore.h"
@@ -21,11 +22,10 @@
 #include "platform/store/SqliteKeyValueStore.h"
 #include "platform/store/StoreRetry.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/os/Device.h"
 #include "scenes/GameAutomation.h"
-#include "scenes/content/GameContent.h"
-#include "scenes/builders/GameDataError.h"
 #include "scenes/GameScenes.h"
+#include "scenes/builders/GameDataError.h"
+#include "scenes/content/GameContent.h"
 
 #include <spdlog/spdlog.h>
 
@@ -127,9 +127,7 @@ AppStart StartApp(std::vector<std::string> arguments) {
   InstallStore(dataDir);
   InstallAnalytics(dataDir);
 
-  const RunMode mode = options.offscreen  ? RunMode::Offscreen
-                       : options.headless ? RunMode::Headless
-                                          : RunMode::Window;
+  const RunMode mode = options.offscreen ? RunMode::Offscreen : options.headless ? RunMode::Headless : RunMode::Window;
   const AssetFiles assets(options.assetsDir.empty() ? AssetFiles::PackagedRoot(programArgument.c_str())
                                                     : std::filesystem::path(options.assetsDir));
   const LoadedContent loaded = LoadContent(assets);

@@ -74,8 +74,8 @@ void CameraFollow::FollowThirdPerson(float dt) {
   // A crashed animal tumbles and lies on its side: its heading and its sideways speed then say nothing
   // about the way the race goes, and following them swings the view round. The rig keeps the heading
   // it had and does not roll until the animal is back on its feet.
-  const bool upright = glm::dot(car.Rotation() * glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f)) >=
-                       kUprightCosine;
+  const bool upright =
+      glm::dot(car.Rotation() * glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f)) >= kUprightCosine;
   const glm::vec3 velocity = car.InverseTransformDirection(playerRigid->Velocity());
   // Whole steps only: no roll at all below one unit per second of sideways speed.
   const float side = upright ? std::trunc(std::clamp(-velocity.x, -1.0f, 1.0f)) : 0.0f;

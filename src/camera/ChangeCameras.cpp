@@ -77,8 +77,10 @@ void ChangeCameras::GlideToDefault(float factor) {
 void ChangeCameras::GlideToAnchor(const SceneObject& anchor, bool worldRotation, float factor) {
   SceneObject& camera = Object();
   camera.SetPosition(damping::Lerp(camera.Position(), anchor.Position(), factor));
-  if (worldRotation) camera.SetRotation(damping::Nlerp(camera.Rotation(), anchor.Rotation(), factor));
-  else camera.SetLocalRotation(damping::Nlerp(camera.LocalRotation(), anchor.LocalRotation(), factor));
+  if (worldRotation)
+    camera.SetRotation(damping::Nlerp(camera.Rotation(), anchor.Rotation(), factor));
+  else
+    camera.SetLocalRotation(damping::Nlerp(camera.LocalRotation(), anchor.LocalRotation(), factor));
 }
 
 void ChangeCameras::LookAtPlayerAnimal() {

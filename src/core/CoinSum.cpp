@@ -12,7 +12,7 @@ int CoinSum(int balance, int credit, std::string_view what) {
   const std::int64_t sum = std::int64_t{balance} + credit;
   const std::int64_t kept = std::clamp(sum, kLeast, kMost);
   if (kept != sum)
-    spdlog::warn("{}: {} + {} coins pass the largest balance the store keeps; the balance stays at {}", what,
-                 balance, credit, kept);
+    spdlog::warn("{}: {} + {} coins pass the largest balance the store keeps; the balance stays at {}", what, balance,
+                 credit, kept);
   return static_cast<int>(kept);
 }

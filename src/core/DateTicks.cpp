@@ -18,23 +18,19 @@ std::int64_t DateTicks::UtcTicks(std::chrono::system_clock::time_point moment) {
 }
 
 std::int64_t DateTicks::LocalOffsetAt(std::int64_t utcTicks) {
-  const std::time_t seconds =
-      std::chrono::floor<std::chrono::seconds>(DateTickDuration(utcTicks - unixEpoch)).count();
+  const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(DateTickDuration(utcTicks - unixEpoch)).count();
   std::tm local{};
   if (localtime_r(&seconds, &local) == nullptr) return 0;
   return static_cast<std::int64_t>(local.tm_gmtoff) * ticksPerSecond;
 }
 
-DateTicks::LocalMoment DateTicks::LocalNow(std::chrono::system_clock::time_point now,
-                                           const UtcOffsetAt& utcOffsetAt) {
+DateTicks::LocalMoment DateTicks::LocalNow(std::chrono::system_clock::time_point now, const UtcOffsetAt& utcOffsetAt) {
   const std::int64_t utc = UtcTicks(now);
   const std::int64_t offset = utcOffsetAt(utc);
   return {utc + offset, offset};
 }
 
-DateTicks::LocalMoment DateTicks::LocalNow() {
-  return LocalNow(std::chrono::system_clock::now(), &LocalOffsetAt);
-}
+DateTicks::LocalMoment DateTicks::LocalNow() { return LocalNow(std::chrono::system_clock::now(), &LocalOffsetAt); }
 
 std::int64_t DateTicks::Encode(const LocalMoment& moment) {
   // Masking the two's-complement value is the wrap modulo 2^62.

@@ -9,7 +9,7 @@
 #include <utility>
 
 namespace {
-constexpr float kBounce = 0.35f;          // the icon's swell at a tick
+constexpr float kBounce = 0.35f;           // the icon's swell at a tick
 constexpr float kBounceSettleRate = 9.0f;  // per second
 }  // namespace
 

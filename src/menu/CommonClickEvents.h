@@ -11,6 +11,6 @@ public:
   void SiblingGameOne();
   void SiblingGameTwo();
 
- private:
+private:
   static bool Online();
 };

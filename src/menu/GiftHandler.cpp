@@ -108,8 +108,9 @@ void GiftHandler::Gifts(const std::string& name) {
 }
 
 void GiftHandler::CheckClicks() {
-  const std::pair<const std::string*, const Ref<Button>*> gifts[] = {
-      {&GameEnumsData::isFbLike, &fbLike}, {&GameEnumsData::isShare, &share}, {&GameEnumsData::isSubscribe, &Subscribe}};
+  const std::pair<const std::string*, const Ref<Button>*> gifts[] = {{&GameEnumsData::isFbLike, &fbLike},
+                                                                     {&GameEnumsData::isShare, &share},
+                                                                     {&GameEnumsData::isSubscribe, &Subscribe}};
   for (const auto& [flag, button] : gifts)
     if (Prefs::GetString(*flag) == kTaken) ShowTaken(*button);
 }

@@ -40,7 +40,8 @@ std::optional<int> UnlockedCount() {
 }  // namespace
 
 std::string LevelSelection::DamagedLevelToast(int level) {
-  return "Level " + std::to_string(level) + " cannot be played: its data in levels.json is damaged. "
+  return "Level " + std::to_string(level) +
+         " cannot be played: its data in levels.json is damaged. "
          "Reinstalling the game repairs it.";
 }
 

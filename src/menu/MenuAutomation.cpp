@@ -25,13 +25,12 @@ bool Shown(const Ref<T>& part) {
 }
 
 std::string OpenPage(const PageHandler& pages) {
-  const std::pair<const Ref<SceneObject>*, const char*> named[] = {
-      {&pages.menuPage, "menu"},
-      {&pages.upgrade_Forest_Page, "forest"},
-      {&pages.upgrade_African_Page, "african"},
-      {&pages.upgrade_Farming_Page, "farming"},
-      {&pages.levelSelectionPage, "levelSelection"},
-      {&pages.settingsPages, "settings"}};
+  const std::pair<const Ref<SceneObject>*, const char*> named[] = {{&pages.menuPage, "menu"},
+                                                                   {&pages.upgrade_Forest_Page, "forest"},
+                                                                   {&pages.upgrade_African_Page, "african"},
+                                                                   {&pages.upgrade_Farming_Page, "farming"},
+                                                                   {&pages.levelSelectionPage, "levelSelection"},
+                                                                   {&pages.settingsPages, "settings"}};
   for (const auto& [page, name] : named)
     if (Shown(*page)) return name;
   return "none";
@@ -43,8 +42,8 @@ bool ChooserOpen(const PageHandler& pages) {
 }
 
 nlohmann::json ShowroomSection(const PageHandler& pages) {
-  for (const Ref<SceneObject>* page : {&pages.upgrade_Forest_Page, &pages.upgrade_African_Page,
-                                       &pages.upgrade_Farming_Page}) {
+  for (const Ref<SceneObject>* page :
+       {&pages.upgrade_Forest_Page, &pages.upgrade_African_Page, &pages.upgrade_Farming_Page}) {
     if (!Shown(*page)) continue;
     const AnimalShowroom* showroom = (*page)->GetComponent<AnimalShowroom>();
     if (!showroom) return nullptr;

@@ -145,7 +145,8 @@ void ResultPage::OpenLevelFailPage() {
   ShowParts({.body = true, .retry = true});
   StartSequence(LevelFailSoundNextFrame());
   const GameController* race = GameController::instance.Get();
-  if (auto* ads = AdScript::_instance.Get(); ads && race) ads->RunActions(AdScript::myPage::levelFail, race->currentLevelNumber);
+  if (auto* ads = AdScript::_instance.Get(); ads && race)
+    ads->RunActions(AdScript::myPage::levelFail, race->currentLevelNumber);
 }
 
 Sequence ResultPage::LevelFailSoundNextFrame() {

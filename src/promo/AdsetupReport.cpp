@@ -60,9 +60,10 @@ std::string LevelsText(const std::vector<float>& levels) {
 std::string PauseText(int adDelay, const std::vector<float>& order) {
   if (adDelay <= 1) return "at least 1 s apart";
   if (!order.empty() && order.front() == 0.0f) return fmt::format("at least {} s apart", adDelay);
-  return fmt::format("at least {} s apart, except that the run's first pause lasts 1 s (the ads order does not "
-                     "start with NetworkA, whose first request sets the pause)",
-                     adDelay);
+  return fmt::format(
+      "at least {} s apart, except that the run's first pause lasts 1 s (the ads order does not "
+      "start with NetworkA, whose first request sets the pause)",
+      adDelay);
 }
 
 // "1.5 s", or "at once" for no delay or a negative one (named, so its author sees it was read).
@@ -98,9 +99,10 @@ std::string InHouseOrderText(const std::vector<int>& order, int pictures) {
       inTurn = (inTurn + 1) % pictures;
     }
   }
-  std::string text = fmt::format("by the order {} over {} pictures (0 to {}); the cursor has {} positions, then starts "
-                                 "again",
-                                 ListText(order), pictures, pictures - 1, positions);
+  std::string text = fmt::format(
+      "by the order {} over {} pictures (0 to {}); the cursor has {} positions, then starts "
+      "again",
+      ListText(order), pictures, pictures - 1, positions);
   if (order.size() > static_cast<std::size_t>(positions))
     text += fmt::format(" (entries after the {}th are never used)", positions);
   if (!fallbacks.empty())

@@ -15,7 +15,7 @@ class SceneObject;
 class Text;
 
 class PosterCaption : public Component {
- public:
+public:
   struct Poster {
     std::shared_ptr<const Sprite> picture;
     std::string name;

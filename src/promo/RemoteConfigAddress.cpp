@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace {
 
 RemoteConfigAddress Failure(const std::string& file, const std::string& what) {

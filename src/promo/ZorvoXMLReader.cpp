@@ -1,9 +1,9 @@
 #include "promo/ZorvoXMLReader.h"
 
 #include "ads/AdScript.h"
+#include "platform/files/DataFiles.h"
 #include "platform/image/PictureDecoder.h"
 #include "platform/object/SceneObject.h"
-#include "platform/files/DataFiles.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "promo/AdsetupParser.h"
@@ -20,8 +20,10 @@ constexpr double kHandOverDelay = 5.0;
 // element exist.
 std::function<void(std::shared_ptr<const Sprite>)> IntoMediator(Ref<Image> AdScript::*element) {
   return [element](std::shared_ptr<const Sprite> picture) {
-    if (AdScript* ad = AdScript::_instance.Get(); ad && (ad->*element)) (ad->*element)->sprite = std::move(picture);
-    else spdlog::warn("no ad mediator image for a downloaded picture");
+    if (AdScript* ad = AdScript::_instance.Get(); ad && (ad->*element))
+      (ad->*element)->sprite = std::move(picture);
+    else
+      spdlog::warn("no ad mediator image for a downloaded picture");
   };
 }
 
@@ -106,8 +108,10 @@ void ZorvoXMLReader::CheckForMenuScene() {
     spdlog::warn("boot hand-over: no ad mediator to hand over to");
     return;
   }
-  if (ShowsMenuAd()) ad->CallLater(&AdScript::CheckMenuAd, 1.0);
-  else ad->OpenMenuScene();
+  if (ShowsMenuAd())
+    ad->CallLater(&AdScript::CheckMenuAd, 1.0);
+  else
+    ad->OpenMenuScene();
 }
 
 void ZorvoXMLReader::CheckRateSharePopUp(int levelNumber) {
@@ -184,9 +188,10 @@ Sequence ZorvoXMLReader::DownloadPicture(std::string url, std::string what, int 
   DecodedPicture decoded =
       DecodePicture(request.Body(), kMaxPictureSide, longestSide, kDecodedPictureBudget - decodedPictureBytes_);
   if (decoded.overBudget) {
-    spdlog::warn("{} picture from '{}': {}, past what the pictures may keep together ({} of {} bytes taken); what "
-                 "is shown stays",
-                 what, request.Url(), decoded.error, decodedPictureBytes_, kDecodedPictureBudget);
+    spdlog::warn(
+        "{} picture from '{}': {}, past what the pictures may keep together ({} of {} bytes taken); what "
+        "is shown stays",
+        what, request.Url(), decoded.error, decodedPictureBytes_, kDecodedPictureBudget);
     co_return;
   }
   if (!decoded.sprite) {

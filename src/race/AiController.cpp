@@ -162,7 +162,7 @@ void AiController::RegenerateAi() {
   savepiontIndex = obstacleCount - 1;
   const auto* savePoints = CheckPointsHandler_AI::instance.Get();
   const auto* follower = splinemove.Get();
-  SavePoint::PlaceAt(Object(), savePoints ? savePoints->checkPoints : std::vector<Ref<SceneObject>>{},
-                     savepiontIndex, follower ? follower->pathContainer.Get() : nullptr);
+  SavePoint::PlaceAt(Object(), savePoints ? savePoints->checkPoints : std::vector<Ref<SceneObject>>{}, savepiontIndex,
+                     follower ? follower->pathContainer.Get() : nullptr);
   startFromCheckPoint = true;
 }

@@ -49,9 +49,7 @@ void AnimalAnimations::PlayAnimationClip(int animClipIndex) {
     case AnimalClip::walk:
     case AnimalClip::dead:
     case AnimalClip::win:
-    case AnimalClip::fail:
-      QueueEntry(*player, animClipIndex);
-      break;
+    case AnimalClip::fail: QueueEntry(*player, animClipIndex); break;
     case AnimalClip::run:
       if (Object().name != kAlternatingAnimal) {
         QueueEntry(*player, Entry(AnimalClip::run));
@@ -65,9 +63,7 @@ void AnimalAnimations::PlayAnimationClip(int animClipIndex) {
         spdlog::debug("AnimalAnimations on '{}': run index {} plays no run clip", Object().name, runIndex);
       }
       break;
-    default:
-      spdlog::debug("AnimalAnimations on '{}': no clip at index {}", Object().name, animClipIndex);
-      break;
+    default: spdlog::debug("AnimalAnimations on '{}': no clip at index {}", Object().name, animClipIndex); break;
   }
 }
 

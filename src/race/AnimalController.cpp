@@ -189,7 +189,7 @@ void AnimalController::PlaceTheAnimalAtLastSavePoint() {
   savepiontIndex = obstacleCount - 1;
   const auto* savePoints = CheckPointsHandler::instance.Get();
   const auto* follower = splinemove.Get();
-  SavePoint::PlaceAt(Object(), savePoints ? savePoints->checkPoints : std::vector<Ref<SceneObject>>{},
-                     savepiontIndex, follower ? follower->pathContainer.Get() : nullptr);
+  SavePoint::PlaceAt(Object(), savePoints ? savePoints->checkPoints : std::vector<Ref<SceneObject>>{}, savepiontIndex,
+                     follower ? follower->pathContainer.Get() : nullptr);
   startFromCheckPoint = true;
 }

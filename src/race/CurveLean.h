@@ -10,9 +10,9 @@
 
 class CurveLean : public Component {
 public:
-  float maxLean = 9.0f;         // degrees
-  float leanPerTurn = 0.012f;   // degrees of lean per (unit per second × degree per second) of turn
-  float settleRate = 8.0f;      // per second: how quickly the lean follows the turn
+  float maxLean = 9.0f;        // degrees
+  float leanPerTurn = 0.012f;  // degrees of lean per (unit per second × degree per second) of turn
+  float settleRate = 8.0f;     // per second: how quickly the lean follows the turn
 
   void OnPhysicsStep() override;
   void OnFrame() override;

@@ -235,8 +235,7 @@ AudioClipPtr GameController::OpponentCallClip() const {
   // The opponent's copy lost its player-animal component, and the call with it; the family entry it
   // was copied from still carries it.
   const std::vector<Ref<SceneObject>>& family = Family();
-  if (randomAiAnimalIndex < 0 || randomAiAnimalIndex >= static_cast<int>(family.size()) ||
-      !family[randomAiAnimalIndex])
+  if (randomAiAnimalIndex < 0 || randomAiAnimalIndex >= static_cast<int>(family.size()) || !family[randomAiAnimalIndex])
     return nullptr;
   const auto* model = family[randomAiAnimalIndex]->GetComponent<AnimalController>();
   return model ? model->animalSoundClip : nullptr;

@@ -12,8 +12,10 @@ void LightsNew::OnFrame() {
     spdlog::debug("LightsNew on '{}': no race controller", Object().name);
     return;
   }
-  if (race->canMoveAnimal) BrakeLightsOff();
-  else BrakeLightsOn();
+  if (race->canMoveAnimal)
+    BrakeLightsOff();
+  else
+    BrakeLightsOn();
 }
 
 void LightsNew::BrakeLightsOn() {

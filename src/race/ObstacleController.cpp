@@ -51,18 +51,24 @@ void ObstacleController::MakeAlphaOne() {
 Sequence ObstacleController::ShowCracks() {
   // The array is read as each crack's turn comes, as the scene may change it meanwhile.
   for (std::size_t i = 0; i < cracks.size(); ++i) {
-    if (MeshRenderer* crack = cracks[i].Get()) crack->material.baseColor.a = kShownCrackAlpha;
-    else spdlog::debug("ObstacleController on '{}': crack {} is missing", Object().name, i);
+    if (MeshRenderer* crack = cracks[i].Get())
+      crack->material.baseColor.a = kShownCrackAlpha;
+    else
+      spdlog::debug("ObstacleController on '{}': crack {} is missing", Object().name, i);
     co_await NextFrame();
   }
 }
 
 void ObstacleController::DisableObstacleCollider() {
-  if (obstacleCollider) obstacleCollider->SetEnabled(false);
-  else spdlog::debug("ObstacleController on '{}': no obstacle collider to switch off", Object().name);
+  if (obstacleCollider)
+    obstacleCollider->SetEnabled(false);
+  else
+    spdlog::debug("ObstacleController on '{}': no obstacle collider to switch off", Object().name);
 }
 
 void ObstacleController::EnableObstacleCollider() {
-  if (obstacleCollider) obstacleCollider->SetEnabled(true);
-  else spdlog::debug("ObstacleController on '{}': no obstacle collider to switch on", Object().name);
+  if (obstacleCollider)
+    obstacleCollider->SetEnabled(true);
+  else
+    spdlog::debug("ObstacleController on '{}': no obstacle collider to switch on", Object().name);
 }

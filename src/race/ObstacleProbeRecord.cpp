@@ -55,7 +55,9 @@ std::vector<float> SweepHeights(const ObstacleProbeRecord::Body& body, float rad
 }  // namespace
 
 ObstacleProbeRecord::ObstacleProbeRecord(const SceneObject& mover, float lateral, const Body& body)
-    : obstacle_(mover.Parent()), controller_(mover.GetComponent<ObstacleController>()), body_(body),
+    : obstacle_(mover.Parent()),
+      controller_(mover.GetComponent<ObstacleController>()),
+      body_(body),
       heights_(SweepHeights(body, SweepRadius(body))),
       screenHeight_(0.5f * (heights_.front() + heights_.back())),
       screenRadius_(0.5f * (heights_.back() - heights_.front()) + SweepRadius(body) + kScreenSlack) {
@@ -66,7 +68,8 @@ ObstacleProbeRecord::ObstacleProbeRecord(const SceneObject& mover, float lateral
   const auto* cycle = mover.GetComponent<ObstacleProbeCycle>();
   period_ = cycle ? SecondsToTicks(cycle->period) : 0;
   // One moment per headless frame of the cycle.
-  const auto count = static_cast<std::size_t>(std::max<Ticks>(1, (period_ + kHeadlessFrameTicks / 2) / kHeadlessFrameTicks));
+  const auto count =
+      static_cast<std::size_t>(std::max<Ticks>(1, (period_ + kHeadlessFrameTicks / 2) / kHeadlessFrameTicks));
   bins_.resize(count);
   watched_.assign(count, false);
 }

@@ -98,7 +98,8 @@ const ObstacleProbeRecord* RaceAutopilotPlan::At(const glm::vec3& position) cons
   for (const ObstacleProbeRecord& record : records_) {
     if (!record.Complete()) continue;
     const float along = record.Along(position);
-    if (std::abs(record.Aside(position)) < kOffLane && along >= -kApproach && along <= record.Reach().to) return &record;
+    if (std::abs(record.Aside(position)) < kOffLane && along >= -kApproach && along <= record.Reach().to)
+      return &record;
   }
   return nullptr;
 }

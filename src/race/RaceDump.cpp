@@ -84,9 +84,9 @@ nlohmann::json OpponentSection(const GameController& race) {
 
 // [screen]
 nlohmann::json CameraMode() {
-  static constexpr std::array<const char*, 10> kNames{"defaultView", "pendulam",         "rotator", "spiker1",
-                                                      "hammer",      "rotatingPendulam", "spring",  "rotatorLong",
-                                                      "chain",       "finish"};
+  static constexpr std::array<const char*, 10> kNames{
+      "defaultView",      "pendulam", "rotator",     "spiker1", "hammer",
+      "rotatingPendulam", "spring",   "rotatorLong", "chain",   "finish"};
   const ChangeCameras* cameras = ChangeCameras::instance.Get();
   if (!cameras) return nullptr;
   const auto mode = static_cast<std::size_t>(cameras->camMode);

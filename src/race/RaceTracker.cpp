@@ -49,8 +49,10 @@ void RaceTracker::TrackDistance() {
     return;
   }
   sumOfAll = dn;
-  if (Slider* bar = slider.Get()) bar->SetMaxValue(sumOfAll);
-  else spdlog::warn("race tracker on '{}' has no bar", Object().name);
+  if (Slider* bar = slider.Get())
+    bar->SetMaxValue(sumOfAll);
+  else
+    spdlog::warn("race tracker on '{}' has no bar", Object().name);
   // Over the bar's scale: 20 distance units per second, about the animals' running speed.
   playerDistance = sumOfAll * 0.5f * 40.0f;
 }

@@ -15,8 +15,8 @@ void SoundManager::OnCreate() {
   instance = this;
   // Made while the scene loads, in the order they first play: a clip made in the frame that plays it
   // would hold that frame up.
-  for (const AudioClipPtr* clip : {&buttonClip, &rotatorClip, &crashClip, &crashClip2, &finishlineClip, &winClip,
-                                   &coinClip, &failClip})
+  for (const AudioClipPtr* clip :
+       {&buttonClip, &rotatorClip, &crashClip, &crashClip2, &finishlineClip, &winClip, &coinClip, &failClip})
     if (*clip) (*clip)->MakeAhead();
 }
 
@@ -33,8 +33,10 @@ void SoundManager::PlayOneShot(const AudioClipPtr& clip, const char* what) {
 }
 
 void SoundManager::SwitchPlayArea(bool on) {
-  if (playAreaScr) playAreaScr->SetEnabled(on);
-  else spdlog::warn("SoundManager: no play-area source to switch {}", on ? "on" : "off");
+  if (playAreaScr)
+    playAreaScr->SetEnabled(on);
+  else
+    spdlog::warn("SoundManager: no play-area source to switch {}", on ? "on" : "off");
 }
 
 void SoundManager::PlayButtonClickSound() { PlayOneShot(buttonClip, "button"); }

@@ -17,6 +17,8 @@ void StartingGate::OnFirstFrame() {
 }
 
 void StartingGate::EnableAnimator() {
-  if (anim) anim->SetEnabled(true);
-  else spdlog::warn("StartingGate on '{}': no animation to open the gate", Object().name);
+  if (anim)
+    anim->SetEnabled(true);
+  else
+    spdlog::warn("StartingGate on '{}': no animation to open the gate", Object().name);
 }

@@ -51,8 +51,10 @@ void splineMove::OnCreate() {
 
 void splineMove::OnFirstFrame() {
   if (isAiPath) {
-    if (const LevelController* level = LevelController::instance.Get()) speed = level->aiSpeed;
-    else spdlog::warn("opponent follower on '{}': no level controller, speed stays {}", Object().name, speed);
+    if (const LevelController* level = LevelController::instance.Get())
+      speed = level->aiSpeed;
+    else
+      spdlog::warn("opponent follower on '{}': no level controller, speed stays {}", Object().name, speed);
   }
   if (onStart) StartMove();
   playerWin = false;
@@ -71,7 +73,8 @@ void splineMove::Init() {
     spdlog::warn("follower on '{}': no race controller, the race's animals are not known", Object().name);
     return;
   }
-  if (const SceneObject* animal = game->currentAnimal.Get()) playerController = animal->GetComponent<AnimalController>();
+  if (const SceneObject* animal = game->currentAnimal.Get())
+    playerController = animal->GetComponent<AnimalController>();
   if (const SceneObject* opponent = game->currentAnimal_AI.Get()) aiController = opponent->GetComponent<AiController>();
   if (!playerController) spdlog::debug("follower on '{}': no player animal in the race", Object().name);
   if (!aiController) spdlog::debug("follower on '{}': no opponent in the race", Object().name);
@@ -327,7 +330,8 @@ void splineMove::OnWaypointRotation() {
   }
   std::size_t segment = 0;
   float segmentStart = 0.0f;
-  while (segment + 1 < segments.size() && segmentStart + segments[segment] < travelled) segmentStart += segments[segment++];
+  while (segment + 1 < segments.size() && segmentStart + segments[segment] < travelled)
+    segmentStart += segments[segment++];
   const float length = segments[segment];
   float t = length > 0.0f ? std::clamp((travelled - segmentStart) / length, 0.0f, 1.0f) : 1.0f;
   int from = static_cast<int>(segment);
@@ -346,9 +350,7 @@ void splineMove::OnWaypointRotation() {
 
 void splineMove::ReachedEnd() {
   switch (loopType) {
-    case LoopType::none:
-      DecideRace();
-      break;
+    case LoopType::none: DecideRace(); break;
     case LoopType::loop:
       currentPoint = 0;
       CreateTween();
@@ -378,10 +380,14 @@ void splineMove::DecideRace() {
     playerWin = true;
     PlayClipOn(playerController, AnimalClip::win, "player");
     PlayClipOn(aiController, AnimalClip::fail, "opponent");
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayFinishLineClip();
-    else spdlog::debug("no sound manager: finish-line sound not played");
-    if (ChangeCameras* cameras = ChangeCameras::instance.Get()) cameras->camMode = ChangeCameras::CameraMode::finish;
-    else spdlog::debug("no camera views: finish view not shown");
+    if (SoundManager* sound = SoundManager::instance.Get())
+      sound->PlayFinishLineClip();
+    else
+      spdlog::debug("no sound manager: finish-line sound not played");
+    if (ChangeCameras* cameras = ChangeCameras::instance.Get())
+      cameras->camMode = ChangeCameras::CameraMode::finish;
+    else
+      spdlog::debug("no camera views: finish view not shown");
     if (game) {
       game->PlayWinParticle();
       game->ShowResultPage(2.0f);
@@ -389,11 +395,15 @@ void splineMove::DecideRace() {
       spdlog::warn("player won without a race controller: no result page");
     }
   } else if (isAiPath && !playerWin && !(game && game->isLevelComplete)) {
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayLevelFailSound();
-    else spdlog::debug("no sound manager: level-fail sound not played");
+    if (SoundManager* sound = SoundManager::instance.Get())
+      sound->PlayLevelFailSound();
+    else
+      spdlog::debug("no sound manager: level-fail sound not played");
     aiWin = true;
-    if (game) game->ShowResultPage(1.0f);
-    else spdlog::warn("opponent won without a race controller: no result page");
+    if (game)
+      game->ShowResultPage(1.0f);
+    else
+      spdlog::warn("opponent won without a race controller: no result page");
     PlayClipOn(aiController, AnimalClip::win, "opponent");
     if (AiController* opponent = aiController.Get()) opponent->tapped = false;
     PlayClipOn(playerController, AnimalClip::fail, "player");

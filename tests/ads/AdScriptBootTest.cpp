@@ -60,7 +60,10 @@ TEST_F(AdScriptBootTest, MenuAdvertisementTimingFollowsThePicture) {
     mediator->MenuAdImage->sprite = c.pictureEarly ? downloaded : nullptr;
     const double start = engine.Time().Now();
     // The reader's hand-over.
-    if (c.menuAdOn) mediator->CheckMenuAd(); else mediator->OpenMenuScene();
+    if (c.menuAdOn)
+      mediator->CheckMenuAd();
+    else
+      mediator->OpenMenuScene();
     const auto adAfter = MenuAdShownWithin(12.0);
     ASSERT_TRUE(menuLoadedAt.has_value()) << "expected the menu scene loaded";
     EXPECT_NEAR(*menuLoadedAt - start, c.menuAfter, 0.05) << "menu scene time";

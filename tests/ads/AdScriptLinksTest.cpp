@@ -1,10 +1,10 @@
 // The mediator's requests to the device: the store page, the share sheet, the more-games pop-up and
 // the sibling games' pages.
 #include "ads/AdScriptSettings.h"
-#include "scenes/ShippedSettings.h"
 #include "ads/MediatorFixture.h"
 #include "platform/os/ShareSheet.h"
 #include "platform/os/UrlPolicy.h"
+#include "scenes/ShippedSettings.h"
 #include "services/ShareApp.h"
 
 #include <gtest/gtest.h>
@@ -110,11 +110,10 @@ TEST_F(AdScriptLinksTest, SiblingGamesOpenTheirStorePagesAndEveryShippedLinkPass
   EXPECT_EQ(OpenedSince(before),
             (std::vector<std::string>{shipped.siblingGameOneStorePage, shipped.siblingGameTwoStorePage}));
   for (const std::string& link :
-       {shipped.storeLinkPrefix + Device::PackageIdentifier(), shipped.makerStorePage,
-        shipped.siblingGameOneStorePage, shipped.siblingGameTwoStorePage, shipped.socialPageLink,
-        shipped.videoChannelLink})
-    EXPECT_FALSE(UrlPolicy::Refusal(link)) << "expected the shipped link '" << link << "' allowed, got refused: "
-                                           << UrlPolicy::Refusal(link).value_or("");
+       {shipped.storeLinkPrefix + Device::PackageIdentifier(), shipped.makerStorePage, shipped.siblingGameOneStorePage,
+        shipped.siblingGameTwoStorePage, shipped.socialPageLink, shipped.videoChannelLink})
+    EXPECT_FALSE(UrlPolicy::Refusal(link))
+        << "expected the shipped link '" << link << "' allowed, got refused: " << UrlPolicy::Refusal(link).value_or("");
 }
 
 }  // namespace

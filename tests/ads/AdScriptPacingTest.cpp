@@ -23,11 +23,8 @@ struct ThresholdCase {
 
 TEST_F(AdScriptPacingTest, StartThresholdSkipsTheFirstSlotsOfTheRun) {
   const ThresholdCase cases[] = {
-      {"3", {false, false, true, true}},
-      {"1", {true, true, true, true}},
-      {"0", {true, true, true, true}},
-      {"abc", {true, true, true, true}},
-      {"", {true, true, true, true}},
+      {"3", {false, false, true, true}}, {"1", {true, true, true, true}}, {"0", {true, true, true, true}},
+      {"abc", {true, true, true, true}}, {"", {true, true, true, true}},
   };
   EveryEntryNetworkB();
   for (const ThresholdCase& c : cases) {
@@ -95,19 +92,16 @@ TEST_F(AdScriptPacingTest, AdsOrderRunsOverItsFirstFourEntriesWithThePreloads) {
   networkB.ready["video"] = true;
   networkA.nextLoaded = true;
   const RaceCase races[] = {
-      {{}, {"B show video"}},
-      {{}, {"B show video"}},
-      {{"A load"}, {"A show"}},
-      {{"C load"}, {"C show"}},
-      {{}, {"B show video"}},
+      {{}, {"B show video"}},   {{}, {"B show video"}}, {{"A load"}, {"A show"}},
+      {{"C load"}, {"C show"}}, {{}, {"B show video"}},
   };
   mediator->RunActions(AdScript::myPage::menu, 1);
   int race = 1;
   for (const RaceCase& expected : races) {
     calls.clear();
     mediator->RunActions(AdScript::myPage::inGame, race);
-    EXPECT_EQ(calls, expected.atRaceStart) << "race " << race << ": expected " << CallsText(expected.atRaceStart)
-                                           << ", got " << CallsText(calls);
+    EXPECT_EQ(calls, expected.atRaceStart)
+        << "race " << race << ": expected " << CallsText(expected.atRaceStart) << ", got " << CallsText(calls);
     networkC.interstitialReady = AdScript::isNetworkCAdLoaded;
     calls.clear();
     mediator->ShowAd();

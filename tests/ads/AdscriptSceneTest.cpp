@@ -98,8 +98,7 @@ TEST(AdScriptSettingsTest, AKeyThatIsNoSettingIsNamedNotDropped) {
 
 TEST(AdScriptSettingsTest, TheGamesSettingsHoldIdsOfTheNetworksForms) {
   const AdScriptSettingsRead read = ReadAdScriptSettings(
-      nlohmann::json::parse(FileBytes(std::filesystem::path(AR_SOURCE_DIR) / "assets/settings.json")),
-      "settings.json");
+      nlohmann::json::parse(FileBytes(std::filesystem::path(AR_SOURCE_DIR) / "assets/settings.json")), "settings.json");
   EXPECT_TRUE(read.errors.empty());
   const AdScriptSettings& s = read.settings;
   for (const std::string* id : {&s.networkAID, &s.networkARewardedID, &s.testNetworkAID, &s.testNetworkARewardedID})

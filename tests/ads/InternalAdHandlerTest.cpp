@@ -87,12 +87,9 @@ TEST_F(InternalAdHandlerTest, TapOpensThePromotedGamesStorePage) {
     int index;
     const char* link;
   };
-  const TapCase cases[] = {{0, "market://details?id=game3"},
-                           {2, "market://details?id=game14"},
-                           {8, "market://details?id=game14"},
-                           {11, "https://partner.example/details?id=game16"},
-                           {15, "market://details?id=game19"},
-                           {16, ""}};
+  const TapCase cases[] = {{0, "market://details?id=game3"},   {2, "market://details?id=game14"},
+                           {8, "market://details?id=game14"},  {11, "https://partner.example/details?id=game16"},
+                           {15, "market://details?id=game19"}, {16, ""}};
   MakePopup(20);
   for (const TapCase& c : cases) {
     InternalAdHandler::internalAdIndex = c.index;

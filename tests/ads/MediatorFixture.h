@@ -1,9 +1,9 @@
 #pragma once
 // A mediator on scripted networks with a remote configuration set by hand, on a fresh engine, store
 // and analytics client, with every per-run counter back at its launch value.
-#include "ads/ScriptedNetworks.h"
 #include "ads/AdScript.h"
 #include "ads/FreshLaunch.h"
+#include "ads/ScriptedNetworks.h"
 #include "ads/SuccessEvents.h"
 #include "ads/ToastMessage.h"
 #include "core/GameEnumsData.h"

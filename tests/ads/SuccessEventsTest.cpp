@@ -83,8 +83,8 @@ TEST_F(SuccessEventsTest, AGiftVideoEndedUnwatchedLeavesNothingForALaterRewardWh
         << "expected the gift video pending " << c.stillPending;
     networkC.onRewardedVideoAdRewarded.Raise(NetworkCPlacement{"DefaultRewardedVideo", "coins", 10});
     RunFrames(1);
-    EXPECT_EQ(Coins(), c.stillPending ? 500 : 0) << "expected " << (c.stillPending ? 500 : 0) << " coins, got "
-                                                 << Coins();
+    EXPECT_EQ(Coins(), c.stillPending ? 500 : 0)
+        << "expected " << (c.stillPending ? 500 : 0) << " coins, got " << Coins();
     EXPECT_TRUE(mediator->freeGiftPopUp->ActiveSelf()) << "expected the popup still open";
   }
 }

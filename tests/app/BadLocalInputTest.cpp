@@ -92,7 +92,7 @@ TEST_P(BadLevelDataTest, EndsTheRunAtOnceSayingWhichFileWhatIsWrongAndWhatToDo) 
     const ProgramOutcome run = Run(options, "autoplay on\nawait result 60\n");
     EXPECT_EQ(run.status, 2) << "expected the run refused, got:\n" << run.output;
     for (const std::string& shown : {std::string(GetParam().logged), std::string("The game data is damaged"),
-                                    "File: " + (data.Path() / "levels.json").string(), std::string("What to do: ")})
+                                     "File: " + (data.Path() / "levels.json").string(), std::string("What to do: ")})
       EXPECT_NE(run.output.find(shown), std::string::npos) << "expected \"" << shown << "\" in:\n" << run.output;
   }
   ExpectProgressKept();
@@ -143,7 +143,7 @@ TEST_P(BadSettingsTest, EndsTheRunAtOnceNamingTheFileAndTheField) {
   const ProgramOutcome run = Run("", "wait 0.5\nclick AcceptPrivacyButton\nwait 6\n");
   EXPECT_EQ(run.status, 2) << "expected the run refused, got:\n" << run.output;
   for (const std::string& shown : {std::string(GetParam().logged), std::string("The game data is damaged"),
-                                  "File: " + (data.Path() / "settings.json").string()})
+                                   "File: " + (data.Path() / "settings.json").string()})
     EXPECT_NE(run.output.find(shown), std::string::npos) << "expected \"" << shown << "\" in:\n" << run.output;
   ExpectProgressKept();
 }
@@ -180,21 +180,23 @@ TEST_F(BadLocalInputTest, ALevelWithDamagedDataIsLockedWithItsReasonAndTheOthers
   EXPECT_NE(locked.output.find("level 3 cannot be played, its data is damaged: " + fault), std::string::npos)
       << locked.output;
 
-  const ProgramOutcome race = Run("--race forest:1:2", "autoplay on\nawait result 90\n"
-                                                       "expect /race/result/title \"You Won\"\n"
-                                                       "click NextButton\nwait 3\nexpect /scene \"MenuScene\"\n");
+  const ProgramOutcome race = Run("--race forest:1:2",
+                                  "autoplay on\nawait result 90\n"
+                                  "expect /race/result/title \"You Won\"\n"
+                                  "click NextButton\nwait 3\nexpect /scene \"MenuScene\"\n");
   EXPECT_EQ(race.status, 0) << "expected the other levels to play, got:\n" << race.output;
   EXPECT_NE(race.output.find(fault), std::string::npos) << race.output;
   EXPECT_NE(race.output.find("(the level stays locked)"), std::string::npos) << race.output;
 
-  const ProgramOutcome menu = Run("", "wait 6\nclick PlayButton\nwait 0.6\nclick ForestButton\nwait 0.6\n"
-                                      "click SelectButton\nwait 0.5\n"
-                                      "expect /menu/levels/1/locked false\n"
-                                      "expect /menu/levels/2/locked true\n"
-                                      "click Level3Button\nframes 2\n"
-                                      "expect /toasts/onScreen \"Level 3 cannot be played: its data in levels.json is "
-                                      "damaged. Reinstalling the game repairs it.\"\n"
-                                      "click Level2Button\nwait 3.5\nexpect /scene \"InGame\"\n");
+  const ProgramOutcome menu = Run("",
+                                  "wait 6\nclick PlayButton\nwait 0.6\nclick ForestButton\nwait 0.6\n"
+                                  "click SelectButton\nwait 0.5\n"
+                                  "expect /menu/levels/1/locked false\n"
+                                  "expect /menu/levels/2/locked true\n"
+                                  "click Level3Button\nframes 2\n"
+                                  "expect /toasts/onScreen \"Level 3 cannot be played: its data in levels.json is "
+                                  "damaged. Reinstalling the game repairs it.\"\n"
+                                  "click Level2Button\nwait 3.5\nexpect /scene \"InGame\"\n");
   EXPECT_EQ(menu.status, 0) << menu.output;
 }
 

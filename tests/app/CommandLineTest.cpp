@@ -33,7 +33,8 @@ TEST(CommandLineTest, RemoteConfigTakesOnlyAnHttpOrHttpsAddress) {
       // The next option is not taken for a missing address.
       {"--remote-config --headless", "--remote-config: not an http or https address: '--headless'"},
       {"--remote-config http://", "--remote-config: not a usable address (the link names no host"},
-      {"--remote-config 'http://ads.example.com/a b.xml'", "--remote-config: not a usable address (the link holds whitespace"},
+      {"--remote-config 'http://ads.example.com/a b.xml'",
+       "--remote-config: not a usable address (the link holds whitespace"},
   };
   TempFolder folder;
   const std::string script = WriteScript(folder, "frames 1\nquit\n");
@@ -46,7 +47,8 @@ TEST(CommandLineTest, RemoteConfigTakesOnlyAnHttpOrHttpsAddress) {
     }
     EXPECT_EQ(run.status, 2) << c.options << ":\n" << run.output;
     EXPECT_NE(run.output.find(c.refusal), std::string::npos)
-        << c.options << ": expected \"" << c.refusal << "\", got:\n" << run.output;
+        << c.options << ": expected \"" << c.refusal << "\", got:\n"
+        << run.output;
     EXPECT_NE(run.output.find("Usage: animal-race"), std::string::npos) << c.options << ":\n" << run.output;
   }
   EXPECT_NE(RunProgram("--help").output.find("--remote-config URL"), std::string::npos) << "expected it in the help";
@@ -76,7 +78,8 @@ TEST(CommandLineTest, BadPathsAndDoubledSettingsAreRefusedNamingTheOption) {
     const ProgramOutcome run = RunProgram("--headless " + c.options + options);
     EXPECT_EQ(run.status, 2) << c.options << ":\n" << run.output;
     EXPECT_NE(run.output.find(c.refusal), std::string::npos)
-        << c.options << ": expected \"" << c.refusal << "\", got:\n" << run.output;
+        << c.options << ": expected \"" << c.refusal << "\", got:\n"
+        << run.output;
   }
 }
 

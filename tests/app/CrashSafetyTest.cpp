@@ -1,9 +1,9 @@
 // The program killed without warning (SIGKILL) at random moments, a hundred times, while scripts pay
-// race wins, credit a free gift and buy animals. After every kill the data folder reopens undamaged, every stored key holds
-// its own type, and the coin balance is what the last announced operation wrote, or what the next one
-// wrote in the moment between its announcement and the kill; never an older or a torn value. Every
-// operation is stored whole with its coins: a gift taken is paid, a level unlocked by a win is paid,
-// an animal owned is paid for (and the other way round), the latest buy is the one last paid for.
+// race wins, credit a free gift and buy animals. After every kill the data folder reopens undamaged, every stored key
+// holds its own type, and the coin balance is what the last announced operation wrote, or what the next one wrote in
+// the moment between its announcement and the kill; never an older or a torn value. Every operation is stored whole
+// with its coins: a gift taken is paid, a level unlocked by a win is paid, an animal owned is paid for (and the other
+// way round), the latest buy is the one last paid for.
 //
 // Each cycle starts the program on the data folder the previous kill left and is killed after a delay
 // drawn (seeded) from an uninterrupted cycle: from all of it, or from the stretch where it writes. A
@@ -269,10 +269,11 @@ private:
   // The operations whose coins are stored are stored whole, and no other: every key they write holds
   // what the last of them left.
   void CheckWholeOperations() {
-    const std::string paid =
-        storedOperation_ == 0 ? std::string("none of the cycle's operations paid")
-                              : "the coins of " + cycle_.operations[static_cast<std::size_t>(storedOperation_ - 1)].what +
-                                    " (operation " + std::to_string(storedOperation_) + ") stored";
+    const std::string paid = storedOperation_ == 0
+                                 ? std::string("none of the cycle's operations paid")
+                                 : "the coins of " +
+                                       cycle_.operations[static_cast<std::size_t>(storedOperation_ - 1)].what +
+                                       " (operation " + std::to_string(storedOperation_) + ") stored";
     for (const auto& [key, expected] : states_[static_cast<std::size_t>(storedOperation_)]) {
       const auto found = stored_.find(key);
       const std::string got = found == stored_.end() ? "nothing" : ValueText(found->second);
@@ -284,7 +285,7 @@ private:
   fs::path data_;
   const Cycle& cycle_;
   std::string label_;
-  std::vector<int> balances_;  // before the cycle, then after each operation
+  std::vector<int> balances_;   // before the cycle, then after each operation
   std::vector<Values> states_;  // the keys the operations write besides the coins, likewise
   std::vector<int> announced_;
   std::map<std::string, StoredValue> stored_;

@@ -31,21 +31,21 @@ protected:
 };
 
 TEST_F(DemoSiteTest, MenuAdvertisementShowsTheDownloadedPictureAndEveryPictureArrives) {
-  const ProgramOutcome run = Run(
-      "click AcceptPrivacyButton\n"
-      "wait 8\n"
-      "expect /scene \"MenuScene\"\n"
-      "expect /promo/document \"downloaded\"\n"
-      "expect /promo/menuAdShown true\n"
-      "expect /promo/pictures/MenuAdImage {\"width\": 600, \"height\": 900, \"builtIn\": false}\n"
-      "expect /promo/pictures/ExitAdImage {\"width\": 600, \"height\": 360, \"builtIn\": false}\n"
-      "expect /promo/pictures/MoreGamesImg1/width 400\n"
-      "expect /promo/pictures/MoreGamesImg2/width 400\n"
-      "expect /promo/icons/moreGamesIcon1Sprite/width 128\n"
-      "expect /promo/icons/moreGamesIcon2Sprite/width 128\n"
-      "click CloseMenuAdButton\n"
-      "expect /promo/menuAdShown false\n"
-      "quit\n");
+  const ProgramOutcome run =
+      Run("click AcceptPrivacyButton\n"
+          "wait 8\n"
+          "expect /scene \"MenuScene\"\n"
+          "expect /promo/document \"downloaded\"\n"
+          "expect /promo/menuAdShown true\n"
+          "expect /promo/pictures/MenuAdImage {\"width\": 600, \"height\": 900, \"builtIn\": false}\n"
+          "expect /promo/pictures/ExitAdImage {\"width\": 600, \"height\": 360, \"builtIn\": false}\n"
+          "expect /promo/pictures/MoreGamesImg1/width 400\n"
+          "expect /promo/pictures/MoreGamesImg2/width 400\n"
+          "expect /promo/icons/moreGamesIcon1Sprite/width 128\n"
+          "expect /promo/icons/moreGamesIcon2Sprite/width 128\n"
+          "click CloseMenuAdButton\n"
+          "expect /promo/menuAdShown false\n"
+          "quit\n");
   EXPECT_EQ(run.status, 0) << run.output;
   for (const char* picture : {"/menuAd.png", "/exitAd.png", "/moreGames1.png", "/moreGames2.png", "/moreGamesIcon1.png",
                               "/moreGamesIcon2.png"}) {
@@ -56,14 +56,14 @@ TEST_F(DemoSiteTest, MenuAdvertisementShowsTheDownloadedPictureAndEveryPictureAr
 
 TEST_F(DemoSiteTest, WithoutTheSiteTheMenusOpenWithoutAnAdvertisement) {
   data.SetRemoteConfigUrl(server.Url("/missing.xml"));
-  const ProgramOutcome run = Run(
-      "click AcceptPrivacyButton\n"
-      "wait 8\n"
-      "expect /scene \"MenuScene\"\n"
-      "expect /promo/document \"failed\"\n"
-      "expect /promo/menuAdShown false\n"
-      "expect /promo/pictures/MenuAdImage null\n"
-      "quit\n");
+  const ProgramOutcome run =
+      Run("click AcceptPrivacyButton\n"
+          "wait 8\n"
+          "expect /scene \"MenuScene\"\n"
+          "expect /promo/document \"failed\"\n"
+          "expect /promo/menuAdShown false\n"
+          "expect /promo/pictures/MenuAdImage null\n"
+          "quit\n");
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
@@ -71,13 +71,13 @@ TEST_F(DemoSiteTest, WithoutTheSiteTheMenusOpenWithoutAnAdvertisement) {
 // address, and the settings' is never asked for.
 TEST_F(DemoSiteTest, TheCommandLineAddressIsTheOneFetched) {
   data.SetRemoteConfigUrl(server.Url("/settings.xml"));
-  const ProgramOutcome run = Run(
-      "click AcceptPrivacyButton\n"
-      "wait 8\n"
-      "expect /promo/document \"downloaded\"\n"
-      "expect /promo/menuAdShown true\n"
-      "quit\n",
-      " --remote-config " + server.Url("/AdsetupXML.xml"));
+  const ProgramOutcome run =
+      Run("click AcceptPrivacyButton\n"
+          "wait 8\n"
+          "expect /promo/document \"downloaded\"\n"
+          "expect /promo/menuAdShown true\n"
+          "quit\n",
+          " --remote-config " + server.Url("/AdsetupXML.xml"));
   EXPECT_EQ(run.status, 0) << run.output;
   const auto paths = server.RequestedPaths();
   EXPECT_NE(std::find(paths.begin(), paths.end(), "/AdsetupXML.xml"), paths.end())

@@ -90,20 +90,20 @@ TEST(DeviceServicesProgramTest, OfflineTheBackKeyDoesNothing) {
   const GameDataCopy data{folder.Path() / "assets"};
   data.SetRemoteConfigUrl(server.Url("/AdsetupXML.xml"));
 
-  const ProgramOutcome run = RunProgram("--headless --data-dir " + folder.File("data") + " --assets " +
-                                        folder.File("assets") + " --script " +
-                                        WriteScript(folder,
-                                                    "click AcceptPrivacyButton\n"
-                                                    "wait 1\n"
-                                                    "expect /promo/MenuAdActive 1\n"
-                                                    "net offline\n"
-                                                    "key back\n"
-                                                    "frames 2\n"
-                                                    "expect /timeScale 1\n"
-                                                    "net online\n"
-                                                    "key back\n"
-                                                    "frames 2\n"
-                                                    "expect /timeScale 0\n"));
+  const ProgramOutcome run =
+      RunProgram("--headless --data-dir " + folder.File("data") + " --assets " + folder.File("assets") + " --script " +
+                 WriteScript(folder,
+                             "click AcceptPrivacyButton\n"
+                             "wait 1\n"
+                             "expect /promo/MenuAdActive 1\n"
+                             "net offline\n"
+                             "key back\n"
+                             "frames 2\n"
+                             "expect /timeScale 1\n"
+                             "net online\n"
+                             "key back\n"
+                             "frames 2\n"
+                             "expect /timeScale 0\n"));
   EXPECT_EQ(run.status, 0) << run.output;
 }
 

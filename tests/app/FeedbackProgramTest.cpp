@@ -13,7 +13,7 @@ namespace {
 const std::string kToTheMenu = "click AcceptPrivacyButton\nwait 16\nexpect /scene \"MenuScene\"\n";
 
 class FeedbackProgramTest : public testing::Test {
- protected:
+protected:
   ProgramOutcome Run(const std::string& script, const std::string& options = "") {
     return RunProgram("--headless --data-dir " + folder.File("data") + remote.Option() + options + " --script " +
                       WriteScript(folder, script));

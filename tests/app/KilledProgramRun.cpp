@@ -75,8 +75,7 @@ KilledRunOutcome RunProgramKilledAfter(const std::vector<std::string>& arguments
   ::close(pipe[0]);
 
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
   outcome.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
   // A program that closed its output and ended just before the deadline was not killed.
   if (outcome.killed && WIFEXITED(status)) outcome.killed = false;

@@ -12,7 +12,8 @@ namespace {
 
 // Levels 1 to 3 of the forest pay 100, 110 and 120 (levels.json); the first forest animal for sale,
 // RABBIT, costs 300 (animals.json).
-const char* const kLoop = R"(# First start: the privacy prompt is accepted; with no remote document the boot hands over to
+const char* const kLoop =
+    R"(# First start: the privacy prompt is accepted; with no remote document the boot hands over to
 # the menus 5 s later. Then the seven progress keys, the main menu without the chooser.
 wait 0.5
 click AcceptPrivacyButton

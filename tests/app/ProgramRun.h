@@ -2,11 +2,11 @@
 // Runs the built program as a player or a test script starts it, and collects what it printed.
 #include "platform/TempFolder.h"
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 struct ProgramOutcome {
   int status;

@@ -13,7 +13,8 @@ TEST(ProgramTest, ScriptDecidesTheExitStatus) {
   TempFolder folder;
   const NoRemoteDocument remote;
   const std::string data = " --headless --data-dir " + folder.File("data") + remote.Option() + " --script ";
-  ProgramOutcome passed = RunProgram(data + WriteScript(folder, "expect /scene \"AdscriptScene\"\nwait 1\nexpect /time 1\n"));
+  ProgramOutcome passed =
+      RunProgram(data + WriteScript(folder, "expect /scene \"AdscriptScene\"\nwait 1\nexpect /time 1\n"));
   EXPECT_EQ(passed.status, 0) << passed.output;
 
   ProgramOutcome failed = RunProgram(data + WriteScript(folder, "wait 0.1\nexpect /scene \"InGame\"\n"));
@@ -57,8 +58,8 @@ TEST(ProgramTest, RaceDemoPlaysTheLevelToItsResultAndKeepsTheProgress) {
   for (const char* shown : {"\"scene\":\"InGame\"", "\"title\":\"You Won\"", "\"playerWin\":true"})
     EXPECT_NE(demo.output.find(shown), std::string::npos) << "expected " << shown << " in the dump:\n" << demo.output;
 
-  ProgramOutcome after = RunProgram(data.substr(1) + " --script " +
-                             WriteScript(folder, "expect /store/levelUnlocked 2\n"));
+  ProgramOutcome after =
+      RunProgram(data.substr(1) + " --script " + WriteScript(folder, "expect /store/levelUnlocked 2\n"));
   EXPECT_EQ(after.status, 0) << "expected the unlocked level kept in the data folder:\n" << after.output;
 }
 
@@ -82,7 +83,8 @@ TEST(ProgramTest, RaceChoiceIsRefusedWithWhatTheGameHas) {
         RunProgram(std::string("--headless --data-dir ") + folder.Path().string() + " --race " + c.race);
     EXPECT_EQ(refused.status, 2) << c.race << ":\n" << refused.output;
     EXPECT_NE(refused.output.find(c.message), std::string::npos)
-        << c.race << ": expected \"" << c.message << "\", got:\n" << refused.output;
+        << c.race << ": expected \"" << c.message << "\", got:\n"
+        << refused.output;
   }
 }
 

@@ -38,8 +38,8 @@ std::vector<nlohmann::json> Dumps(const std::string& output) {
 class PromoProgramTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (const char* picture : {"menuAd.png", "exitAd.png", "moreGames1.png", "moreGames2.png", "moreGamesIcon1.png",
-                                "moreGamesIcon2.png"})
+    for (const char* picture :
+         {"menuAd.png", "exitAd.png", "moreGames1.png", "moreGames2.png", "moreGamesIcon1.png", "moreGamesIcon2.png"})
       server.Serve(std::string("/") + picture, ReadAll(kPictures / picture), 200, "image/png");
     AdsetupDocumentText document;
     document.Set("MenuAd", "MenuAdImageurl", server.Url("/menuAd.png"))

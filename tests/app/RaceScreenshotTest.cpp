@@ -140,7 +140,8 @@ protected:
   static void ExpectNotBlank(const Picture& picture) {
     std::set<std::tuple<int, int, int>> colours;
     for (int y = 0; y < picture.height; y += 8)
-      for (int x = 0; x < picture.width; x += 8) colours.insert({picture.At(x, y).r, picture.At(x, y).g, picture.At(x, y).b});
+      for (int x = 0; x < picture.width; x += 8)
+        colours.insert({picture.At(x, y).r, picture.At(x, y).g, picture.At(x, y).b});
     EXPECT_GT(colours.size(), 50u) << "expected a scene, got " << colours.size() << " colours";
   }
 
@@ -149,8 +150,7 @@ protected:
 
 TEST_F(RaceScreenshotTest, CountdownShowsItsNumberTheLevelAndTheProgressBars) {
   ASSERT_EQ(Run("autoplay on\n"), 0) << failure;
-  ASSERT_TRUE(RunUntil([&] { return !TextOf("CountDownText").empty(); }, 600))
-      << "expected the countdown to start";
+  ASSERT_TRUE(RunUntil([&] { return !TextOf("CountDownText").empty(); }, 600)) << "expected the countdown to start";
   RunFrames(10);
   const Picture picture = drawing.Shoot();
   ASSERT_EQ(picture.width, kScreen.x);

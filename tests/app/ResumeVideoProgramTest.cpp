@@ -22,28 +22,28 @@ TEST(ResumeVideoProgramTest, AVideoLongerThanTheWindowPaysTheResumeWhileTheGameW
       << "expected the shipped videos to last the whole resume window";
   data.SetRemoteConfigUrl(server.Url("/AdsetupXML.xml"));
 
-  const ProgramOutcome run = RunProgram("--headless --data-dir " + folder.File("data") + " --assets " +
-                                        folder.File("assets") + " --script " +
-                                        WriteScript(folder,
-                                                    "click AcceptPrivacyButton\n"
-                                                    "wait 16\n"
-                                                    "expect /scene \"MenuScene\"\n"
-                                                    "click CloseMenuAdButton\n"
-                                                    "wait 1\n" +
-                                                    std::string(kMainMenuToForestLevelOne) +
-                                                    "hold\n"
-                                                    "await result 60\n"
-                                                    "letgo\n"
-                                                    "expect /race/player/dead true\n"
-                                                    "click ResumeVideoButton\n"
-                                                    "frames 2\n"
-                                                    "expect /ads/onScreen/kind \"rewardedVideo\"\n"
-                                                    "expect /notifications/0/delayHours 3\n"
-                                                    "wait 2.5\n"
-                                                    "expect /ads/onScreen null\n"
-                                                    "expect /race/player/dead false\n"
-                                                    "expect /race/result/shown false\n"
-                                                    "expect /notifications []\n"));
+  const ProgramOutcome run =
+      RunProgram("--headless --data-dir " + folder.File("data") + " --assets " + folder.File("assets") + " --script " +
+                 WriteScript(folder,
+                             "click AcceptPrivacyButton\n"
+                             "wait 16\n"
+                             "expect /scene \"MenuScene\"\n"
+                             "click CloseMenuAdButton\n"
+                             "wait 1\n" +
+                                 std::string(kMainMenuToForestLevelOne) +
+                                 "hold\n"
+                                 "await result 60\n"
+                                 "letgo\n"
+                                 "expect /race/player/dead true\n"
+                                 "click ResumeVideoButton\n"
+                                 "frames 2\n"
+                                 "expect /ads/onScreen/kind \"rewardedVideo\"\n"
+                                 "expect /notifications/0/delayHours 3\n"
+                                 "wait 2.5\n"
+                                 "expect /ads/onScreen null\n"
+                                 "expect /race/player/dead false\n"
+                                 "expect /race/result/shown false\n"
+                                 "expect /notifications []\n"));
   EXPECT_EQ(run.status, 0) << run.output;
 }
 

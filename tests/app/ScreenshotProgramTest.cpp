@@ -18,7 +18,7 @@ TEST(ScreenshotProgramTest, OffscreenRunsTakeScreenshotsAndHeadlessRunsRefuse) {
   const std::string data = " --data-dir " + folder.File("data") + remote.Option();
   const std::string scripted = folder.File("scripted.png");
   ProgramOutcome shot = RunProgram("--offscreen" + data + " --screenshot " + folder.File("start.png") + " --script " +
-                            WriteScript(folder, "frames 40\nscreenshot " + scripted + "\nquit\n"));
+                                   WriteScript(folder, "frames 40\nscreenshot " + scripted + "\nquit\n"));
   EXPECT_EQ(shot.status, 0) << shot.output;
   for (const std::string& path : {folder.File("start.png"), scripted}) {
     int width = 0, height = 0, channels = 0;
@@ -27,7 +27,8 @@ TEST(ScreenshotProgramTest, OffscreenRunsTakeScreenshotsAndHeadlessRunsRefuse) {
     EXPECT_EQ(height, 720);
   }
 
-  ProgramOutcome refused = RunProgram("--headless" + data + " --script " + WriteScript(folder, "frames 1\nscreenshot x.png\n"));
+  ProgramOutcome refused =
+      RunProgram("--headless" + data + " --script " + WriteScript(folder, "frames 1\nscreenshot x.png\n"));
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.output.find("script.txt:2: cannot take the screenshot 'x.png': nothing is drawn in a headless run"),
             std::string::npos)

@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <sys/mount.h>
-#include <unistd.h>
 
 namespace {
 
@@ -68,8 +68,7 @@ Unwritable FullDisk(const fs::path& data) {
   WriteStoredProgress(data, progress);
   std::ofstream filler(data / "filler", std::ios::binary);
   const std::string block(4096, 'x');
-  while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
-  }
+  while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {}
   Unwritable made;
   made.undo = [data] { umount(data.c_str()); };
   return made;
@@ -89,28 +88,29 @@ protected:
 
 TEST_P(UnwritableStoreTest, TheStoredProgressShowsAWinIsKeptForTheRunAndTheFileIsLeftAsItWas) {
   WriteStoredProgress(dataFolder, kProgress);
-  const std::string script = WriteScript(folder, "expect /store/totalCoins 1234\n"
-                                                 "expect /store/levelUnlocked 5\n"
-                                                 "expect /store/firstTime 1\n"
-                                                 "autoplay on\n"
-                                                 "await result 90\n"
-                                                 "expect /race/result/title \"You Won\"\n"
-                                                 "expect /store/totalCoins " +
-                                                     std::to_string(1234 + kLevelOneReward) +
-                                                     "\n"
-                                                     "frames 2\n"
-                                                     "expect /toasts/shown/0/text \"" +
-                                                     std::string(StoreRetry::kCannotSaveToast) +
-                                                     "\"\n"
-                                                     "wait 12\n");
+  const std::string script = WriteScript(folder,
+                                         "expect /store/totalCoins 1234\n"
+                                         "expect /store/levelUnlocked 5\n"
+                                         "expect /store/firstTime 1\n"
+                                         "autoplay on\n"
+                                         "await result 90\n"
+                                         "expect /race/result/title \"You Won\"\n"
+                                         "expect /store/totalCoins " +
+                                             std::to_string(1234 + kLevelOneReward) +
+                                             "\n"
+                                             "frames 2\n"
+                                             "expect /toasts/shown/0/text \"" +
+                                             std::string(StoreRetry::kCannotSaveToast) +
+                                             "\"\n"
+                                             "wait 12\n");
   fs::permissions(folder.Path(), fs::perms::all);
   fs::permissions(script, fs::perms::all);
   const Unwritable unwritable = GetParam().make(dataFolder);
   if (!unwritable.skipped.empty()) GTEST_SKIP() << unwritable.skipped;
 
-  const ProgramOutcome run = RunCommand(unwritable.commandPrefix + AR_PROGRAM + " --headless --seed 3 --data-dir " +
-                                        dataFolder.string() + " --remote-config " + refusing.Url("/a.xml") +
-                                        " --race forest:1:1 --script " + script);
+  const ProgramOutcome run =
+      RunCommand(unwritable.commandPrefix + AR_PROGRAM + " --headless --seed 3 --data-dir " + dataFolder.string() +
+                 " --remote-config " + refusing.Url("/a.xml") + " --race forest:1:1 --script " + script);
   const std::map<std::string, StoredValue> stored = ReadStoredProgress(dataFolder);
   unwritable.undo();
 
@@ -127,13 +127,17 @@ TEST_P(UnwritableStoreTest, TheStoredProgressShowsAWinIsKeptForTheRunAndTheFileI
 const UnwritableRow kRows[] = {
     {"FullDisk", FullDisk},
     {"ReadOnlyFolder",
-     [](const fs::path& data) { return ByPermissions(data, {{data, fs::perms::owner_read | fs::perms::owner_exec}}); }},
+     [](const fs::path& data) {
+       return ByPermissions(data, {{data, fs::perms::owner_read | fs::perms::owner_exec}});
+     }},
     {"ReadOnlyFile",
-     [](const fs::path& data) { return ByPermissions(data, {{data / "prefs.db", fs::perms::owner_read}}); }},
+     [](const fs::path& data) {
+       return ByPermissions(data, {{data / "prefs.db", fs::perms::owner_read}});
+     }},
     {"ReadOnlyWalDatabase",
      [](const fs::path& data) {
-       return ByPermissions(data, {{data / "prefs.db", fs::perms::owner_read},
-                                   {data, fs::perms::owner_read | fs::perms::owner_exec}});
+       return ByPermissions(
+           data, {{data / "prefs.db", fs::perms::owner_read}, {data, fs::perms::owner_read | fs::perms::owner_exec}});
      }},
     // A write past the limit fails as on a full disk, rather than ending the program with SIGXFSZ.
     {"FileSizeLimit",

@@ -50,7 +50,8 @@ TEST_F(CameraFollowTest, BindingPutsTheRigOnTheAnimalLookingTenDegreesDown) {
   EXPECT_EQ(follow->playerRigid.Get(), body);
   EXPECT_EQ(rig->Position(), animal->Position());
   const glm::quat expected = animal->Rotation() * QuatFromEuler({10, 0, 0});
-  EXPECT_NEAR(std::abs(glm::dot(rig->Rotation(), expected)), 1.0f, 1e-6f) << "expected the animal's turn plus 10 degrees of pitch";
+  EXPECT_NEAR(std::abs(glm::dot(rig->Rotation(), expected)), 1.0f, 1e-6f)
+      << "expected the animal's turn plus 10 degrees of pitch";
 }
 
 TEST_F(CameraFollowTest, RollFollowsSidewaysSpeedInWholeStepsAndIsLimitedToTenDegrees) {
@@ -59,9 +60,8 @@ TEST_F(CameraFollowTest, RollFollowsSidewaysSpeedInWholeStepsAndIsLimitedToTenDe
     float tilt;
     float roll;
   } cases[] = {
-      {{0.9f, 0, 40}, 0, 0},   {{-0.99f, 0, 40}, 0, 0}, {{1, 0, 0}, -0.3f, -0.3f},
-      {{30, 0, 5}, -9, -9},    {{-30, 0, 5}, 9, 9},     {{50, 0, 0}, -15, -10},
-      {{-80, 0, 0}, 15, 10},
+      {{0.9f, 0, 40}, 0, 0}, {{-0.99f, 0, 40}, 0, 0}, {{1, 0, 0}, -0.3f, -0.3f}, {{30, 0, 5}, -9, -9},
+      {{-30, 0, 5}, 9, 9},   {{50, 0, 0}, -15, -10},  {{-80, 0, 0}, 15, 10},
   };
   for (const auto& c : cases) {
     SceneObject* animal = MakeAnimal({0, 0, 0}, 30, true);

@@ -35,8 +35,8 @@ TEST(DateTicksTest, LocalNowAddsTheOffsetInForceAtTheClocksUtcMoment) {
     return 5 * hour + 30 * minute;
   };
 
-  const auto now = DateTicks::LocalNow(std::chrono::system_clock::time_point{std::chrono::seconds{1'577'836'800}},
-                                       offsetAt);
+  const auto now =
+      DateTicks::LocalNow(std::chrono::system_clock::time_point{std::chrono::seconds{1'577'836'800}}, offsetAt);
 
   EXPECT_EQ(askedAt, newYear2020);
   EXPECT_EQ(now.ticks, newYear2020 + 5 * hour + 30 * minute);

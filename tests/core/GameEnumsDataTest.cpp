@@ -1,5 +1,5 @@
-#include "core/GameEnumsData.h"
 #include "core/FreshPrefs.h"
+#include "core/GameEnumsData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "core/FamilyCodes.h"
+#include "core/FreshPrefs.h"
 #include "core/GameEnum.h"
 #include "core/GameEnumsData.h"
 #include "core/StoredDefaults.h"
-#include "core/FreshPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -51,8 +51,8 @@ TEST_F(TimeMasterTest, SaveDateWritesDecimalTextOfTheLocalKindHoldingUtcTicks) {
   const auto bits = static_cast<std::uint64_t>(binary);
   EXPECT_EQ(bits & ~ticksMask, localBit) << "expected bit 63 alone of the top two, got " << (bits >> 62);
   const auto utc = static_cast<std::int64_t>(bits & ticksMask);
-  EXPECT_TRUE(before <= utc && utc <= after) << "expected UTC ticks in [" << before << ", " << after << "], got "
-                                             << utc;
+  EXPECT_TRUE(before <= utc && utc <= after)
+      << "expected UTC ticks in [" << before << ", " << after << "], got " << utc;
 }
 
 TEST_F(TimeMasterTest, CheckDateWithNothingSavedCountsFromTheFirstTickOfYearOne) {

@@ -127,8 +127,7 @@ TEST_P(AnimalShowroomBuyTest, BuySpendsThePriceOnlyWhenTheBalanceCoversIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, AnimalShowroomBuyTest,
-                         ::testing::Values(BuyCase{"More", 500, 300, true, 200},
-                                           BuyCase{"Exactly", 600, 600, true, 0},
+                         ::testing::Values(BuyCase{"More", 500, 300, true, 200}, BuyCase{"Exactly", 600, 600, true, 0},
                                            BuyCase{"OneShort", 599, 600, false, 599},
                                            BuyCase{"Nothing", 0, 300, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });

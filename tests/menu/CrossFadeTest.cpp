@@ -59,8 +59,17 @@ TEST_F(CrossFadeTest, ALoopingFaderBlinksWithItsWaitBetweenFadeInAndFadeOut) {
   // In 0.5-1.0, opaque until 1.5 (the wait counts from the start of the fade-in), out by 2.0, and
   // in again at once. The fade-in due with the last frame of a fade-out replaces it a frame short of
   // transparent, so the blink is held to within a frame's worth of opacity.
-  ExpectOpacities({{0.75, 0.5f}, {1.0, 1.0f}, {1.5, 1.0f}, {1.75, 0.5f}, {2.0, 0.0f}, {2.25, 0.5f}, {2.5, 1.0f},
-                   {3.0, 1.0f}, {3.25, 0.5f}, {3.5, 0.0f}, {3.75, 0.5f}},
+  ExpectOpacities({{0.75, 0.5f},
+                   {1.0, 1.0f},
+                   {1.5, 1.0f},
+                   {1.75, 0.5f},
+                   {2.0, 0.0f},
+                   {2.25, 0.5f},
+                   {2.5, 1.0f},
+                   {3.0, 1.0f},
+                   {3.25, 0.5f},
+                   {3.5, 0.0f},
+                   {3.75, 0.5f}},
                   0.04f);
 }
 

@@ -49,15 +49,15 @@ TEST_P(LevelSelectionLockTest, OpeningLocksEveryLevelAboveTheFamilysCount) {
   EXPECT_EQ(levels->totalCoinText->text, "321");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Families, LevelSelectionLockTest,
-    ::testing::Values(LockCase{"NoFamilyChosen", 0, 4, 4, 4, {true, true, true, true}},
-                      LockCase{"UnknownFamily", 4, 4, 4, 4, {true, true, true, true}},
-                      LockCase{"ForestFirstStart", 1, 1, 1, 1, {false, true, true, true}},
-                      LockCase{"AfricanUntouchedByForestWins", 2, 3, 1, 2, {false, true, true, true}},
-                      LockCase{"Farming", 3, 1, 1, 3, {false, false, false, true}},
-                      LockCase{"CountPastTheLastLevel", 1, 5, 1, 1, {false, false, false, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Families, LevelSelectionLockTest,
+                         ::testing::Values(LockCase{"NoFamilyChosen", 0, 4, 4, 4, {true, true, true, true}},
+                                           LockCase{"UnknownFamily", 4, 4, 4, 4, {true, true, true, true}},
+                                           LockCase{"ForestFirstStart", 1, 1, 1, 1, {false, true, true, true}},
+                                           LockCase{
+                                               "AfricanUntouchedByForestWins", 2, 3, 1, 2, {false, true, true, true}},
+                                           LockCase{"Farming", 3, 1, 1, 3, {false, false, false, true}},
+                                           LockCase{"CountPastTheLastLevel", 1, 5, 1, 1, {false, false, false, false}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelSelectionTest, ForestCountIsReadUnderItsOldKeyOnly) {
   Prefs::SetInt("forestLevelLocked", 4);

@@ -20,9 +20,7 @@ protected:
   Automation automation{engine, out};
 };
 
-TEST_F(MenuAutomationTest, SectionIsLeftOutWithoutAMenuScene) {
-  EXPECT_FALSE(automation.Dump().contains("menu"));
-}
+TEST_F(MenuAutomationTest, SectionIsLeftOutWithoutAMenuScene) { EXPECT_FALSE(automation.Dump().contains("menu")); }
 
 TEST_F(MenuAutomationTest, SectionFollowsTheOpenPageAndTheShowroomsAnimal) {
   StartMenu();

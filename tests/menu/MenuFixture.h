@@ -147,8 +147,8 @@ protected:
 
   int Played(const std::string& clip) {
     const auto& played = dynamic_cast<NullAudioDevice&>(engine.Facility<AudioSystem>().Device()).Played();
-    return static_cast<int>(std::count_if(played.begin(), played.end(),
-                                          [&](const PlayedSound& sound) { return sound.clip == clip; }));
+    return static_cast<int>(
+        std::count_if(played.begin(), played.end(), [&](const PlayedSound& sound) { return sound.clip == clip; }));
   }
 
   // The animals of a page that show, by name.

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -24,9 +24,9 @@ class PageHandlerTest : public MenuFixture {
 protected:
   std::vector<bool> ShownParts() const {
     std::vector<bool> shown;
-    for (const Ref<SceneObject>* part : {&pages->menuPage, &pages->upgrade_Forest_Page, &pages->upgrade_African_Page,
-                                         &pages->upgrade_Farming_Page, &pages->levelSelectionPage,
-                                         &pages->settingsPages, &pages->menuSet, &pages->upgradeSet})
+    for (const Ref<SceneObject>* part :
+         {&pages->menuPage, &pages->upgrade_Forest_Page, &pages->upgrade_African_Page, &pages->upgrade_Farming_Page,
+          &pages->levelSelectionPage, &pages->settingsPages, &pages->menuSet, &pages->upgradeSet})
       shown.push_back((*part)->ActiveSelf());
     return shown;
   }

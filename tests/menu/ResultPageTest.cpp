@@ -88,14 +88,13 @@ TEST_P(ResultPageUnlockTest, WinPaysTheLevelsRewardAndUnlocksTheNextLevel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wins, ResultPageUnlockTest,
-    ::testing::Values(UnlockCase{"ForestLevel3OfThree", AnimalType::forestAnimals, 3, 3, 4},
-                      UnlockCase{"ForestLevel2OfFour", AnimalType::forestAnimals, 2, 4, 4},
-                      UnlockCase{"ForestLevel5BeyondThree", AnimalType::forestAnimals, 5, 3, 4},
-                      UnlockCase{"AfricanLevel1NoKey", AnimalType::africanAnimals, 1, -1, 1},
-                      UnlockCase{"FarmingLevel4OfFour", AnimalType::farmingAnimals, 4, 4, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Wins, ResultPageUnlockTest,
+                         ::testing::Values(UnlockCase{"ForestLevel3OfThree", AnimalType::forestAnimals, 3, 3, 4},
+                                           UnlockCase{"ForestLevel2OfFour", AnimalType::forestAnimals, 2, 4, 4},
+                                           UnlockCase{"ForestLevel5BeyondThree", AnimalType::forestAnimals, 5, 3, 4},
+                                           UnlockCase{"AfricanLevel1NoKey", AnimalType::africanAnimals, 1, -1, 1},
+                                           UnlockCase{"FarmingLevel4OfFour", AnimalType::farmingAnimals, 4, 4, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultPageTest, EveryActivationThatFindsAWinPaysAgain) {
   Win(AnimalType::forestAnimals, 2);

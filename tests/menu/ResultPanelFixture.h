@@ -56,9 +56,12 @@ protected:
 
   // Which of the six parts show, in the order body, next, retry, resume, bar, picture.
   std::vector<bool> ShownParts() const {
-    return {page->rPage->ActiveSelf(),          page->nextBtn->Object().ActiveSelf(),
-            page->retryBtn->Object().ActiveSelf(), page->resumeBtn->Object().ActiveSelf(),
-            page->preFailBar->ActiveSelf(),      page->firstImage->Object().ActiveSelf()};
+    return {page->rPage->ActiveSelf(),
+            page->nextBtn->Object().ActiveSelf(),
+            page->retryBtn->Object().ActiveSelf(),
+            page->resumeBtn->Object().ActiveSelf(),
+            page->preFailBar->ActiveSelf(),
+            page->firstImage->Object().ActiveSelf()};
   }
 
   int CountPlayed(const std::string& clip) {

@@ -31,12 +31,16 @@ TEST_F(StoreTest, CreditShowsOnTheCoinDisplayOfEveryPageThatExists) {
     const char* page;
     const Ref<Text>& text;
   } displays[] = {
-      {"main menu", menu->coinsText},         {"level selection", levels->totalCoinText},
-      {"settings", settings->coinsText},      {"forest showroom", forest->totalCoinsText},
-      {"african showroom", african->totalCoinsText}, {"farming showroom", farming->totalCoinsText},
+      {"main menu", menu->coinsText},
+      {"level selection", levels->totalCoinText},
+      {"settings", settings->coinsText},
+      {"forest showroom", forest->totalCoinsText},
+      {"african showroom", african->totalCoinsText},
+      {"farming showroom", farming->totalCoinsText},
   };
   for (const auto& display : displays)
-    EXPECT_EQ(display.text->text, "1250") << display.page << ": expected \"1250\", got \"" << display.text->text << "\"";
+    EXPECT_EQ(display.text->text, "1250")
+        << display.page << ": expected \"1250\", got \"" << display.text->text << "\"";
   for (const AnimalShowroom* showroom : {static_cast<AnimalShowroom*>(forest), static_cast<AnimalShowroom*>(african),
                                          static_cast<AnimalShowroom*>(farming)})
     EXPECT_EQ(showroom->totalCoins, 1250) << "expected the buying balance to follow the store";

@@ -32,12 +32,18 @@ TEST(AdsetupValuesTest, OnlyTheFirstThreeEntriesListLevelsComparedAsDecimals) {
 
 TEST(AdsetupValuesTest, OnlyWholeEntriesWithinIntNameANumber) {
   const std::pair<float, std::optional<int>> cases[] = {
-      {0.0f, 0},           {3.0f, 3},
-      {-1.0f, -1},         {-0.0f, 0},
-      {2.5f, std::nullopt}, {-0.5f, std::nullopt},
-      {2147483520.0f, 2147483520}, {2147483648.0f, std::nullopt},
-      {-2147483648.0f, -2147483647 - 1}, {-2147483904.0f, std::nullopt},
-      {3.2e10f, std::nullopt}, {std::numeric_limits<float>::infinity(), std::nullopt},
+      {0.0f, 0},
+      {3.0f, 3},
+      {-1.0f, -1},
+      {-0.0f, 0},
+      {2.5f, std::nullopt},
+      {-0.5f, std::nullopt},
+      {2147483520.0f, 2147483520},
+      {2147483648.0f, std::nullopt},
+      {-2147483648.0f, -2147483647 - 1},
+      {-2147483904.0f, std::nullopt},
+      {3.2e10f, std::nullopt},
+      {std::numeric_limits<float>::infinity(), std::nullopt},
       {std::numeric_limits<float>::quiet_NaN(), std::nullopt},
   };
   for (const auto& [entry, whole] : cases) {

@@ -7,11 +7,11 @@
 
 #include "ads/AdScript.h"
 #include "ads/AdScriptSettings.h"
-#include "scenes/ShippedSettings.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/os/Device.h"
 #include "promo/PrivacyPolicy.h"
 #include "promo/ZorvoXMLReader.h"
+#include "scenes/ShippedSettings.h"
 #include "scenes/builders/AdscriptScene.h"
 
 #include <string>

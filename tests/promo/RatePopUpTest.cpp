@@ -49,7 +49,7 @@ TEST_F(RatePopUpTest, StarChoicesDecideBetweenTheStoreAndContinuingAndFillTheMar
     const char* marks;
   };
   const Case cases[] = {
-      {{4}, true, "11110"}, {{3}, false, "11100"}, {{5, 2}, false, "11111"},
+      {{4}, true, "11110"},    {{3}, false, "11100"}, {{5, 2}, false, "11111"},
       {{2, 4}, true, "11110"}, {{1}, false, "10000"}, {{5}, true, "11111"},
   };
   ASSERT_EQ(prompt->stars.size(), 5u);

@@ -217,8 +217,8 @@ TEST_F(AiControllerTest, ReturnsThreeAndAHalfSecondsAfterACrashAtItsSavePoint) {
   EXPECT_FLOAT_EQ(bar->Value(), 12.5f) << "expected the bar at the save point's value";
   EXPECT_TRUE(ai->tapped);
   RunFrames(2);
-  EXPECT_GE(opponent->Position().z, 50.0f) << "expected it to go on from the save point's waypoint 1 (z = 50), got z = "
-                                          << opponent->Position().z;
+  EXPECT_GE(opponent->Position().z, 50.0f)
+      << "expected it to go on from the save point's waypoint 1 (z = 50), got z = " << opponent->Position().z;
 }
 
 TEST_F(AiControllerTest, ReturnBeforeTheFirstZoneGoesToThePathStart) {

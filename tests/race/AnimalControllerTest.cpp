@@ -160,8 +160,8 @@ TEST_F(AnimalControllerTest, CameraZoneCountsAndSwitchesByItsIndex) {
     EXPECT_EQ(player->obstacleCount, count) << "changeCamIndex " << zoneCase.changeCamIndex << ": expected count "
                                             << count << ", got " << player->obstacleCount;
     EXPECT_EQ(views->camMode, zoneCase.expectedView)
-        << "changeCamIndex " << zoneCase.changeCamIndex << ": expected view "
-        << static_cast<int>(zoneCase.expectedView) << ", got " << static_cast<int>(views->camMode);
+        << "changeCamIndex " << zoneCase.changeCamIndex << ": expected view " << static_cast<int>(zoneCase.expectedView)
+        << ", got " << static_cast<int>(views->camMode);
     EXPECT_EQ(player->obstacle.Get(), zone->GetComponent<Obstacles>());
     EXPECT_TRUE(zone->GetComponent<Obstacles>()->triggeredAlready);
     EXPECT_FALSE(zone->GetComponent<Obstacles>()->triggeredAlready_Ai) << "expected the opponent's flag untouched";

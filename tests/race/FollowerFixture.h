@@ -87,7 +87,8 @@ protected:
 
   static ::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-3f) {
     if (glm::length(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected " << glm::to_string(expected) << ", got " << glm::to_string(actual);
+    return ::testing::AssertionFailure() << "expected " << glm::to_string(expected) << ", got "
+                                         << glm::to_string(actual);
   }
 
   std::vector<int> raised;

@@ -75,8 +75,8 @@ TEST_P(GameControllerChoiceTest, BuildActivatesOnlyTheChosenAnimalAndLevel) {
 
   for (std::size_t i = 0; i < family.size(); ++i) {
     const bool chosen = static_cast<int>(i) == c.expectedAnimal - 1;
-    EXPECT_EQ(family[i]->ActiveSelf(), chosen) << "animal " << family[i]->name << ": expected active "
-                                               << chosen << ", got " << family[i]->ActiveSelf();
+    EXPECT_EQ(family[i]->ActiveSelf(), chosen)
+        << "animal " << family[i]->name << ": expected active " << chosen << ", got " << family[i]->ActiveSelf();
   }
   EXPECT_EQ(game->currentAnimal.Get(), family[c.expectedAnimal - 1]);
   EXPECT_EQ(follow->playerCar.Get(), family[c.expectedAnimal - 1]) << "expected the follow camera on the animal";
@@ -458,7 +458,8 @@ TEST_F(GameControllerTest, AnimalWithoutACallStaysSilent) {
 
 TEST_F(GameControllerTest, OpponentCallUsesTheModelsClipWhenStarted) {
   BuildRace();
-  for (SceneObject* animal : forest) animal->GetComponent<AnimalController>()->animalSoundClip = NamedTone(animal->name, 1.0);
+  for (SceneObject* animal : forest)
+    animal->GetComponent<AnimalController>()->animalSoundClip = NamedTone(animal->name, 1.0);
   StartRace();
   const std::string expected = forest[game->randomAiAnimalIndex]->name;
 

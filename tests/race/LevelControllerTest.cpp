@@ -70,7 +70,8 @@ TEST_F(LevelControllerTest, RandomPausesComeFiveToFourteenSecondsApartAndLastOne
     EXPECT_LE(pause.drawnStop, 14);
     EXPECT_GE(pause.drawnLength, 1);
     EXPECT_LE(pause.drawnLength, 3);
-    EXPECT_NEAR(pause.from - cycleStart, pause.drawnStop, 1e-9) << "pause " << i << ": expected it after the drawn wait";
+    EXPECT_NEAR(pause.from - cycleStart, pause.drawnStop, 1e-9)
+        << "pause " << i << ": expected it after the drawn wait";
     EXPECT_NEAR(pause.to - pause.from, pause.drawnLength, 1e-9) << "pause " << i << ": expected the drawn length";
     cycleStart = pause.to;
   }

@@ -75,8 +75,9 @@ TEST_F(ObstacleControllerTest, CracksOfHammersAndSpikersAreTransparentFromCreati
   const struct {
     Kind kind;
     float expectedAlpha;
-  } cases[] = {{Kind::hammer, 0.0f},          {Kind::spiker_1, 0.0f},    {Kind::rotator, kSceneAlpha},
-               {Kind::spiker_ground, kSceneAlpha}, {Kind::pendulam, kSceneAlpha}, {Kind::none, kSceneAlpha}};
+  } cases[] = {{Kind::hammer, 0.0f},          {Kind::spiker_1, 0.0f},
+               {Kind::rotator, kSceneAlpha},  {Kind::spiker_ground, kSceneAlpha},
+               {Kind::pendulam, kSceneAlpha}, {Kind::none, kSceneAlpha}};
   for (const auto& c : cases) {
     ObstacleController* controller = MakeObstacle(c.kind, 2);
     controller->Object().SetActive(true);

@@ -2,12 +2,12 @@
 // front of an obstacle, through the race key as a player would.
 #include "race/RaceControllerFixture.h"
 
+#include "platform/anim/AnimationController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/anim/AnimationController.h"
 #include "race/ObstacleController.h"
 #include "race/ObstacleProbeCycle.h"
 #include "race/RaceAutopilot.h"
@@ -51,9 +51,10 @@ protected:
     const float rest = -9.0f;
     const float struck = -3.0f;
     const float strike = period - 0.6f;
-    punch.SetCurve("Ram", AnimatedProperty::PositionX,
-                   Curve({{0.0f, rest}, {strike, rest}, {strike + 0.15f, struck}, {strike + 0.35f, struck}, {period, rest}},
-                         Curve::Interpolation::Linear));
+    punch.SetCurve(
+        "Ram", AnimatedProperty::PositionX,
+        Curve({{0.0f, rest}, {strike, rest}, {strike + 0.15f, struck}, {strike + 0.35f, struck}, {period, rest}},
+              Curve::Interpolation::Linear));
     SceneObject* mover = engine.CreateObject("Spring", root);
     mover->layer = obstacle;
     mover->AddComponent<AnimationController>(std::move(punch))->SetEnabled(false);
@@ -111,8 +112,10 @@ TEST_P(RaceAutopilotRamTest, TimesAPunchingRamAndGoesThroughWithoutBeingTouched)
     RunFrames(1);
     touchedFrames += Touched() ? 1 : 0;
   }
-  EXPECT_EQ(touchedFrames, 0) << "expected the ram never to touch the animal, touched in " << touchedFrames << " frames";
-  EXPECT_GT(game->currentAnimal->Position().z, standing.z + GetParam() + 15.0f) << "expected the animal well past the ram";
+  EXPECT_EQ(touchedFrames, 0) << "expected the ram never to touch the animal, touched in " << touchedFrames
+                              << " frames";
+  EXPECT_GT(game->currentAnimal->Position().z, standing.z + GetParam() + 15.0f)
+      << "expected the animal well past the ram";
 }
 
 INSTANTIATE_TEST_SUITE_P(RamPlaces, RaceAutopilotRamTest, ::testing::Values(24.0f, 28.0f, 32.0f, 36.0f, 40.0f, 44.0f));

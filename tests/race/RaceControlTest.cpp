@@ -75,8 +75,8 @@ TEST_F(RaceControlTest, RunsWhileAnythingHoldsAndHaltsWhenTheLastLetsGo) {
     else
       Finger(step.finger, step.down ? PointerPhase::Down : PointerPhase::Up);
     RunFrames(1);
-    EXPECT_EQ(game->tapped, step.running) << "after " << step.what << ": expected tapped " << step.running
-                                          << ", got " << game->tapped;
+    EXPECT_EQ(game->tapped, step.running)
+        << "after " << step.what << ": expected tapped " << step.running << ", got " << game->tapped;
     EXPECT_EQ(control->Held(), step.running) << "after " << step.what;
   }
 }

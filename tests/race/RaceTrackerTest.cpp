@@ -73,7 +73,8 @@ TEST_F(RaceTrackerTest, PlayersBarHoldsDuringTheCountdownAndOnceTheRaceIsBothWon
   };
   for (const Case& c : {Case{true, false, false, false}, Case{false, true, true, false}, Case{false, true, false, true},
                         Case{false, false, true, true}}) {
-    SCOPED_TRACE(::testing::Message() << "countdown " << c.countdown << ", complete " << c.complete << ", fail " << c.fail);
+    SCOPED_TRACE(::testing::Message() << "countdown " << c.countdown << ", complete " << c.complete << ", fail "
+                                      << c.fail);
     RaceTracker* tracker = MakeTracker(kElbow, true, false);
     game->tapped = false;
     RunSeconds(0.3);
@@ -93,7 +94,8 @@ TEST_F(RaceTrackerTest, BarWithBothFlagsAdvancesForEachRunningAnimal) {
     bool opponentRuns;
     float advance;
   };
-  for (const Case& c : {Case{true, true, 10.0f}, Case{false, true, 5.0f}, Case{true, false, 5.0f}, Case{false, false, 0.0f}}) {
+  for (const Case& c :
+       {Case{true, true, 10.0f}, Case{false, true, 5.0f}, Case{true, false, 5.0f}, Case{false, false, 0.0f}}) {
     SCOPED_TRACE(::testing::Message() << "player " << c.playerRuns << ", opponent " << c.opponentRuns);
     RaceTracker* tracker = MakeTracker({{0, 0, 0}, {0, 0, 100}}, true, true);
     game->tapped = false;
@@ -108,7 +110,8 @@ TEST_F(RaceTrackerTest, BarWithBothFlagsAdvancesForEachRunningAnimal) {
 }
 
 TEST_F(RaceTrackerTest, PathWithoutLengthLeavesTheBarAsTheSceneSetIt) {
-  for (const std::vector<glm::vec3>& points : {std::vector<glm::vec3>{{0, 0, 0}}, std::vector<glm::vec3>{{1, 0, 1}, {1, 0, 1}}}) {
+  for (const std::vector<glm::vec3>& points :
+       {std::vector<glm::vec3>{{0, 0, 0}}, std::vector<glm::vec3>{{1, 0, 1}, {1, 0, 1}}}) {
     SCOPED_TRACE(::testing::Message() << points.size() << " waypoints");
     RaceTracker* tracker = MakeTracker(points, true, true);
     game->tapped = true;

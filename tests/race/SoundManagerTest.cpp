@@ -79,8 +79,8 @@ TEST_F(SoundManagerTest, EachOperationPlaysItsClipAndSilencesThePlayAreaWhereItS
     ASSERT_EQ(OneShots().size(), before + 1) << "expected one one-shot for '" << c.clip << "'";
     EXPECT_EQ(OneShots().back().clip, c.clip);
     EXPECT_EQ(OneShots().back().source, "OneShots");
-    EXPECT_EQ(PlayAreaOn(), c.playAreaStays) << "expected the play-area sound " << (c.playAreaStays ? "on" : "off")
-                                             << " after '" << c.clip << "'";
+    EXPECT_EQ(PlayAreaOn(), c.playAreaStays)
+        << "expected the play-area sound " << (c.playAreaStays ? "on" : "off") << " after '" << c.clip << "'";
   }
 }
 

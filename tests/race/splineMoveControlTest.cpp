@@ -141,12 +141,12 @@ TEST_P(SplineMoveSavePointTest, StartsFromTheSavePointsWaypoint) {
   EXPECT_EQ(raised.front(), c.expectedWaypoint) << "expected the first event at the save point's waypoint";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByObstacleCount, SplineMoveSavePointTest,
-    ::testing::Values(SavePointCase{0, 0, "BeforeTheFirstZoneStartsOver"}, SavePointCase{1, 0, "EntryZeroIsThePathStart"},
-                      SavePointCase{2, 2, "EntryTwoJumpsToWaypointTwo"},
-                      SavePointCase{3, 1, "BeyondTheTableGoesOnFromTheLastWaypoint"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(ByObstacleCount, SplineMoveSavePointTest,
+                         ::testing::Values(SavePointCase{0, 0, "BeforeTheFirstZoneStartsOver"},
+                                           SavePointCase{1, 0, "EntryZeroIsThePathStart"},
+                                           SavePointCase{2, 2, "EntryTwoJumpsToWaypointTwo"},
+                                           SavePointCase{3, 1, "BeyondTheTableGoesOnFromTheLastWaypoint"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(SplineMoveControlTest, OpponentStartsFromItsOwnSavePointTable) {
   PathContainer* playerPath = MakePath("PlayerPath", kStraight);

@@ -30,8 +30,8 @@ TEST_F(SplineMovePathTest, WaypointEventsAreRaisedInTravelOrder) {
     int startPoint;
     Waypoints expected;
   };
-  for (const Case& c : {Case{false, 0, {0, 1, 2, 3}}, Case{true, 0, {3, 2, 1, 0}}, Case{false, 2, {2, 3}},
-                        Case{true, 1, {1, 0}}}) {
+  for (const Case& c :
+       {Case{false, 0, {0, 1, 2, 3}}, Case{true, 0, {3, 2, 1, 0}}, Case{false, 2, {2, 3}}, Case{true, 1, {1, 0}}}) {
     SCOPED_TRACE(::testing::Message() << "reverse " << c.reverse << ", start " << c.startPoint);
     splineMove* follower = MakeReady();
     RecordEvents(follower, 4);
@@ -118,7 +118,8 @@ TEST_F(SplineMovePathTest, RandomLoopVisitsEveryWaypointPerRoundAndRepeatsWithTh
       << "expected no waypoint raised twice in a row (a round's end is the next one's start)";
   // Each round raises every waypoint but its last, which opens the next round.
   for (std::size_t round = 0; round + 4 <= events.size(); round += 4) {
-    const std::set<int> distinct(events.begin() + static_cast<long>(round), events.begin() + static_cast<long>(round) + 4);
+    const std::set<int> distinct(events.begin() + static_cast<long>(round),
+                                 events.begin() + static_cast<long>(round) + 4);
     EXPECT_EQ(distinct.size(), 4u) << "expected four different waypoints in round " << round / 4;
   }
 }
@@ -177,7 +178,8 @@ TEST_F(SplineMovePathTest, ChangeSpeedScalesTheRunningMovement) {
     float newSpeed;
   };
   // 30 units at 10 per second, or a 3 s duration: both halved.
-  for (const Case& c : {Case{splineMove::TimeValue::speed, 10.0f, 20.0f}, Case{splineMove::TimeValue::time, 3.0f, 1.5f}}) {
+  for (const Case& c :
+       {Case{splineMove::TimeValue::speed, 10.0f, 20.0f}, Case{splineMove::TimeValue::time, 3.0f, 1.5f}}) {
     SCOPED_TRACE(::testing::Message() << "time value " << static_cast<int>(c.timeValue));
     splineMove* follower = MakeReady(kStraight, c.speed);
     follower->timeValue = c.timeValue;

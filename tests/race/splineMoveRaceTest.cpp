@@ -52,7 +52,8 @@ TEST_P(SplineMoveSameFrameTest, BothPathsEndingInOneFrameDecideOnce) {
   }
   ASSERT_TRUE(second->tween.IsComplete()) << "expected both paths to have ended";
 
-  EXPECT_EQ(splineMove::playerWin, playerFirst) << "expected playerWin " << playerFirst << ", got " << splineMove::playerWin;
+  EXPECT_EQ(splineMove::playerWin, playerFirst)
+      << "expected playerWin " << playerFirst << ", got " << splineMove::playerWin;
   EXPECT_EQ(splineMove::aiWin, !playerFirst) << "expected aiWin " << !playerFirst << ", got " << splineMove::aiWin;
   EXPECT_EQ(game->isLevelComplete, playerFirst);
   if (playerFirst) {
@@ -67,8 +68,8 @@ TEST_P(SplineMoveSameFrameTest, BothPathsEndingInOneFrameDecideOnce) {
   }
   // One result page, at the winner's delay only: 2 s after a player win, 1 s after an opponent win.
   RunSeconds(1.5);
-  EXPECT_EQ(ResultPageOpen(), !playerFirst) << "expected the result page " << (playerFirst ? "closed" : "open")
-                                            << " 1.5 s after the end";
+  EXPECT_EQ(ResultPageOpen(), !playerFirst)
+      << "expected the result page " << (playerFirst ? "closed" : "open") << " 1.5 s after the end";
   RunSeconds(0.6);
   EXPECT_TRUE(ResultPageOpen()) << "expected the result page open 2.1 s after the end";
 }

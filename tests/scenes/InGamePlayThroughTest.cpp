@@ -34,7 +34,8 @@ protected:
   glm::vec3 LetGoOverTheMiddleOf(int level, const TrackLayout::Span& span) {
     const SceneObject& track = *GameController::instance->allLevels.at(static_cast<std::size_t>(level - 1)).Get();
     const TrackLayout layout(Content()->Levels().Level(level));
-    const glm::vec3 middle = track.TransformPoint(layout.PointAt(0.5f * (span.start + span.end), -TrackLayout::kLaneOffset));
+    const glm::vec3 middle =
+        track.TransformPoint(layout.PointAt(0.5f * (span.start + span.end), -TrackLayout::kLaneOffset));
     EXPECT_EQ(Run("autoplay on\n"), 0) << failure;
     // A frame's run is a third of a metre. The animal comes with the race's first frames.
     const auto near = [&] {
@@ -60,7 +61,8 @@ TEST_F(InGamePlayThroughTest, TheBotWinsLevelOneAndIsPaidAndTheNextLevelOpens) {
                 "expect /race/camera \"finish\"\n"
                 "expect /race/player/clip \"win\"\n"
                 "expect /store/levelUnlocked 2\n"
-                "expect /store/totalCoins " + std::to_string(reward) + "\n"),
+                "expect /store/totalCoins " +
+                std::to_string(reward) + "\n"),
             0)
       << failure;
   EXPECT_TRUE(SoundPlayed("finish_line")) << "expected the finish-line whistle";
@@ -201,8 +203,7 @@ TEST_F(InGamePlayThroughTest, AGrantedResumePutsTheAnimalBackAtItsSavePoint) {
   ASSERT_GE(savePoint, 0);
 
   // A reward arriving without the resume button pressed first pays nothing.
-  ASSERT_EQ(Run("wait 1\nresume grant\nexpect /race/player/dead true\nexpect /race/result/shown true\n"), 0)
-      << failure;
+  ASSERT_EQ(Run("wait 1\nresume grant\nexpect /race/player/dead true\nexpect /race/result/shown true\n"), 0) << failure;
   EXPECT_EQ(Race()["opponent"]["position"], opponentAtCrash)
       << "expected the opponent waiting while the animal is down";
 
@@ -210,7 +211,9 @@ TEST_F(InGamePlayThroughTest, AGrantedResumePutsTheAnimalBackAtItsSavePoint) {
                 "resume grant\n"
                 "expect /race/player/dead false\n"
                 "expect /race/player/atSavePoint true\n"
-                "expect /race/player/savePoint " + std::to_string(savePoint) + "\n"
+                "expect /race/player/savePoint " +
+                std::to_string(savePoint) +
+                "\n"
                 "expect /race/result/shown false\n"
                 "expect /race/levelFail false\n"),
             0)

@@ -17,8 +17,8 @@
 #include "race/GameController.h"
 #include "race/RaceAutomation.h"
 #include "race/splineMove.h"
-#include "scenes/content/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/content/GameContent.h"
 
 #include <gtest/gtest.h>
 

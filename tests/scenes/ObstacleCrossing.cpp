@@ -1,9 +1,9 @@
 #include "ObstacleCrossing.h"
 
 #include "platform/object/Engine.h"
+#include "platform/object/SceneObject.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/object/SceneObject.h"
 #include "scenes/models/LevelFactory.h"
 
 #include <algorithm>
@@ -50,15 +50,17 @@ public:
         if (auto found = touched.find(hit.collider); found != touched.end()) found->second.to = kReach - hit.distance;
       // The body is longer than the sphere that stands for its width.
       const float longer = kBodyHalfLength - kBodyHalfWidth;
-      for (const auto& [collider, interval] : touched) occupied.push_back({interval.from - longer, interval.to + longer});
+      for (const auto& [collider, interval] : touched)
+        occupied.push_back({interval.from - longer, interval.to + longer});
     }
     return occupied;
   }
 
   // What the opponent's probe sees from `along` on the lane.
   bool ProbeSees(float along) const {
-    return !world_.SphereCastAll(origin_ + forward_ * along, kProbeRadius, forward_, kProbeLength,
-                                 LayerMask::GetMask({"Obstacle"}))
+    return !world_
+                .SphereCastAll(origin_ + forward_ * along, kProbeRadius, forward_, kProbeLength,
+                               LayerMask::GetMask({"Obstacle"}))
                 .empty();
   }
 
@@ -160,8 +162,10 @@ std::vector<CrossingResult> ObstacleCrossing::Run() {
       for (const Interval& interval : m.right.back()) m.dangerStart = std::min(m.dangerStart, interval.from);
       for (Walker& walker : m.walkers) {
         if (walker.done || frame < walker.startFrame) continue;
-        if (right.ProbeSees(walker.along)) walker.firstHalt = std::min(walker.firstHalt, walker.along);
-        else walker.along += walkerStep;
+        if (right.ProbeSees(walker.along))
+          walker.firstHalt = std::min(walker.firstHalt, walker.along);
+        else
+          walker.along += walkerStep;
         if (Inside(m.right.back(), walker.along)) walker.hit = walker.done = true;
         if (walker.along > kReach) walker.done = true;
       }

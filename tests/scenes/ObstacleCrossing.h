@@ -24,10 +24,10 @@ struct LaneCrossing {
 
 struct OpponentCrossings {
   int runs = 0;
-  int waited = 0;            // halted by the probe at least once
-  int hitAfterWaiting = 0;   // touched although the probe had halted it before
-  int hitWithoutWaiting = 0; // touched after running straight in
-  int stuck = 0;             // not across when the measurement ended
+  int waited = 0;             // halted by the probe at least once
+  int hitAfterWaiting = 0;    // touched although the probe had halted it before
+  int hitWithoutWaiting = 0;  // touched after running straight in
+  int stuck = 0;              // not across when the measurement ended
 };
 
 struct CrossingResult {

@@ -149,10 +149,10 @@ private:
 
     const int column = static_cast<int>(text.alignment) % 3;
     const int row = static_cast<int>(text.alignment) / 3;
-    const float left = column == 0 ? node.rect.min.x
+    const float left = column == 0   ? node.rect.min.x
                        : column == 2 ? node.rect.max.x - width
                                      : (node.rect.min.x + node.rect.max.x - width) * 0.5f;
-    const float top = row == 0 ? node.rect.max.y
+    const float top = row == 0   ? node.rect.max.y
                       : row == 2 ? node.rect.min.y + height
                                  : (node.rect.min.y + node.rect.max.y + height) * 0.5f;
     const Box box = ScreenBox(node.rect, {left, top - height}, {left + width, top});
@@ -205,8 +205,8 @@ private:
     // A mark drawn over the same glyph in the same place fills it in: that is not two texts.
     if (under.text->text == over.text->text && under.box.Contains(over.box) && over.box.Contains(under.box)) return;
     if (CoveredBetween(under.order, over.order, *common)) return;
-    Report("text '" + over.text->text + "' of " + over.node->object->name + " is drawn over text '" +
-           under.text->text + "' of " + under.node->object->name + " at " + Describe(*common));
+    Report("text '" + over.text->text + "' of " + over.node->object->name + " is drawn over text '" + under.text->text +
+           "' of " + under.node->object->name + " at " + Describe(*common));
   }
 
   void Report(const std::string& problem) { problems_.push_back(problem); }

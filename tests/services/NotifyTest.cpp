@@ -46,9 +46,8 @@ TEST_F(NotifyTest, PauseSchedulesFiveRemindersOverThreeDaysInOrder) {
     EXPECT_EQ(pending[i].scheduledAt, world.now);
     EXPECT_EQ(pending[i].title, Device::ProductName());
     EXPECT_EQ(pending[i].message, expected[i].message);
-    EXPECT_EQ(pending[i].smallIcon, expected[i].icon)
-        << "expected " << NotificationIconName(expected[i].icon) << ", got "
-        << NotificationIconName(pending[i].smallIcon);
+    EXPECT_EQ(pending[i].smallIcon, expected[i].icon) << "expected " << NotificationIconName(expected[i].icon)
+                                                      << ", got " << NotificationIconName(pending[i].smallIcon);
     EXPECT_EQ(pending[i].smallIconColour, glm::vec4(0.0f, 0.6f, 1.0f, 1.0f));
   }
 }

@@ -7,8 +7,8 @@
 
 enum class AdSource { NetworkA, NetworkB, NetworkC, inHouse, none };
 
-inline constexpr std::array kAdSources = {AdSource::NetworkA, AdSource::NetworkB, AdSource::NetworkC,
-                                          AdSource::inHouse, AdSource::none};
+inline constexpr std::array kAdSources = {AdSource::NetworkA, AdSource::NetworkB, AdSource::NetworkC, AdSource::inHouse,
+                                          AdSource::none};
 
 // "NetworkA", "NetworkB", "NetworkC", "in-house", "none".
 const char* AdSourceName(AdSource source);

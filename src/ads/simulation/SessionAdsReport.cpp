@@ -30,10 +30,11 @@ nlohmann::json SpreadJson(const std::vector<Number>& values) {
 std::string BlockedText(const char* network, const SessionAdsReport::Blocked& blocked, int sessions) {
   if (blocked.sessions == 0) return {};
   const Spread<int> at = SpreadOf(blocked.firstSlots);
-  return fmt::format("  {} failed to load an interstitial and stayed blocked for the rest of the session in {} of {} "
-                     "sessions, found so at slot {:.1f} on average (slot {} at the earliest, {} at the latest): a "
-                     "failed load keeps its request pending, so no {} interstitial is asked for again\n",
-                     network, blocked.sessions, sessions, at.mean, at.min, at.max, network);
+  return fmt::format(
+      "  {} failed to load an interstitial and stayed blocked for the rest of the session in {} of {} "
+      "sessions, found so at slot {:.1f} on average (slot {} at the earliest, {} at the latest): a "
+      "failed load keeps its request pending, so no {} interstitial is asked for again\n",
+      network, blocked.sessions, sessions, at.mean, at.min, at.max, network);
 }
 
 }  // namespace
@@ -65,9 +66,10 @@ std::string SessionAdsReport::Text(int sessions) const {
       BlockedText("NetworkA", networkABlocked, sessions) + BlockedText("NetworkC", networkCBlocked, sessions);
   std::string never;
   if (networkANeverRequested > 0)
-    never = fmt::format("  NetworkA was never requested in {} of {} sessions: its first request comes from a race "
-                        "start whose ads-order entry is 0\n",
-                        networkANeverRequested, sessions);
+    never = fmt::format(
+        "  NetworkA was never requested in {} of {} sessions: its first request comes from a race "
+        "start whose ads-order entry is 0\n",
+        networkANeverRequested, sessions);
   if (!blocked.empty() || !never.empty()) text += "Why a network served nothing:\n" + blocked + never;
   return text;
 }

@@ -19,7 +19,9 @@ double Between(std::mt19937& random, double low, double high) {
   return std::uniform_real_distribution<double>(low, high)(random);
 }
 
-bool Chance(std::mt19937& random, double chance) { return std::uniform_real_distribution<double>(0.0, 1.0)(random) < chance; }
+bool Chance(std::mt19937& random, double chance) {
+  return std::uniform_real_distribution<double>(0.0, 1.0)(random) < chance;
+}
 
 RacePlan DrawRace(const PlayMix& mix, std::mt19937& random) {
   RacePlan race;

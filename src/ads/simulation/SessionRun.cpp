@@ -12,7 +12,6 @@
 #include "promo/ZorvoXMLReader.h"
 #include "race/GameController.h"
 
-
 namespace {
 // The game's own delays, in seconds of game time.
 // The document's download, from the launch to its reading (the network's, left to the server).
@@ -206,6 +205,4 @@ void SessionRun::Frame() {
   }
 }
 
-bool SessionRun::ScreenCovered() const {
-  return networks_.OnScreen().has_value() || inHousePopup_->ActiveSelf();
-}
+bool SessionRun::ScreenCovered() const { return networks_.OnScreen().has_value() || inHousePopup_->ActiveSelf(); }

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string Cell(int count, int total) { return fmt::format("{:>6} {:>5.1f}%", count, 100.0 * ReportShare(count, total)); }
+std::string Cell(int count, int total) {
+  return fmt::format("{:>6} {:>5.1f}%", count, 100.0 * ReportShare(count, total));
+}
 
 std::string SlotRow(const char* label, int complete, int fail, const SlotReport& c, const SlotReport& f) {
   return fmt::format("  {:<28}{:>16}{:>16}{:>16}\n", label, Cell(complete, c.Total()), Cell(fail, f.Total()),
@@ -61,8 +63,13 @@ nlohmann::json SimulationReport::Json() const {
   SlotReport all = levelComplete;
   all += levelFail;
   return {{"sessions", sessions},
-          {"races", {{"total", races}, {"won", won}, {"lost", lost}, {"endedByCrash", endedByCrash}, {"gaveUp", gaveUp},
-             {"crashes", crashes}}},
+          {"races",
+           {{"total", races},
+            {"won", won},
+            {"lost", lost},
+            {"endedByCrash", endedByCrash},
+            {"gaveUp", gaveUp},
+            {"crashes", crashes}}},
           {"slots", {{"levelComplete", levelComplete.Json()}, {"levelFail", levelFail.Json()}, {"all", all.Json()}}},
           {"sessionAds", sessionAds.Json()},
           {"rewarded", rewarded.Json()}};

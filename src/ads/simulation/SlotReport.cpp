@@ -58,7 +58,11 @@ nlohmann::json SlotReport::Json() const {
   shares["skipped"] = ReportShare(skipped, total);
   shares["dropped"] = ReportShare(dropped, total);
   shares["noSource"] = ReportShare(noSource, total);
-  return {{"total", total},       {"served", std::move(servedJson)}, {"skipped", skipped},
-          {"dropped", dropped},   {"noSource", noSource},            {"shares", std::move(shares)},
+  return {{"total", total},
+          {"served", std::move(servedJson)},
+          {"skipped", skipped},
+          {"dropped", dropped},
+          {"noSource", noSource},
+          {"shares", std::move(shares)},
           {"waterfalls", std::move(waterfalls)}};
 }

@@ -25,8 +25,7 @@ std::string Quoted(std::string_view value) { return "'" + std::string(value) + "
 
 std::optional<std::string> ApplySeconds(double& into, std::string_view key, std::string_view value) {
   const auto seconds = ParseNumber(value);
-  if (!seconds || *seconds < 0)
-    return std::string(key) + " must be a number of seconds from 0, not " + Quoted(value);
+  if (!seconds || *seconds < 0) return std::string(key) + " must be a number of seconds from 0, not " + Quoted(value);
   into = *seconds;
   return std::nullopt;
 }
@@ -72,7 +71,7 @@ nlohmann::json AdSettingsJson(const AdNetworkSettings& settings) {
           {"latency", settings.latency},
           {"watch", settings.watch},
           {"viewer", ViewerActionName(settings.viewer)},
-          {"fail", settings.failure ? nlohmann::json(std::to_string(settings.failure->code) + ":" +
-                                                      settings.failure->message)
-                                    : nlohmann::json()}};
+          {"fail", settings.failure
+                       ? nlohmann::json(std::to_string(settings.failure->code) + ":" + settings.failure->message)
+                       : nlohmann::json()}};
 }

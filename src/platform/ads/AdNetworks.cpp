@@ -7,8 +7,11 @@
 #include <utility>
 
 AdNetworks::AdNetworks(Engine& engine)
-    : engine_(engine), timeline_(engine.Time().UnscaledNowTicks()), networkA_(timeline_, *callbacks_, screen_),
-      networkB_(timeline_, *callbacks_, screen_), networkC_(timeline_, *callbacks_, screen_) {
+    : engine_(engine),
+      timeline_(engine.Time().UnscaledNowTicks()),
+      networkA_(timeline_, *callbacks_, screen_),
+      networkB_(timeline_, *callbacks_, screen_),
+      networkC_(timeline_, *callbacks_, screen_) {
   screen_.SetCoverListener(
       [this](bool covered) { engine_.Dispatcher().Post([this, covered] { ScreenCoverChanged(covered); }); });
 }

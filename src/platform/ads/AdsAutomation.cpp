@@ -49,7 +49,7 @@ nlohmann::json AdsSection(const AdNetworks& networks) {
 }  // namespace
 
 void AddAdsAutomation(Automation& automation, AdNetworks& networks) {
-  automation.Commands().Add("ads", {kUsage, 1, 2, false, CheckAds,
-                                    [&networks](const ScriptArgs& args) { return RunAds(networks, args); }});
+  automation.Commands().Add(
+      "ads", {kUsage, 1, 2, false, CheckAds, [&networks](const ScriptArgs& args) { return RunAds(networks, args); }});
   automation.AddDumpSection("ads", [&networks] { return AdsSection(networks); });
 }

@@ -48,8 +48,7 @@ std::variant<AdsOption, std::string> AdsOption::Parse(std::string_view text) {
         return where + ": '" + std::string(setting) + "' is not KEY=VALUE";
       const std::string key(Trimmed(setting.substr(0, equals)));
       const std::string value(Trimmed(setting.substr(equals + 1)));
-      if (!keys.insert(key).second)
-        return where + ": '" + key + "' is given twice in '" + std::string(part) + "'";
+      if (!keys.insert(key).second) return where + ": '" + key + "' is given twice in '" + std::string(part) + "'";
       if (auto error = ApplyAdSetting(scratch.For(*network), key, value)) return where + ": " + *error;
       option.settings_.push_back({*network, key, value});
     }

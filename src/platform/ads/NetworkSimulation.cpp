@@ -4,7 +4,10 @@
 
 NetworkSimulation::NetworkSimulation(AdNetworkId id, AdTimeline& timeline, AdCallbackThread& callbacks,
                                      AdScreen& screen)
-    : id_(id), timeline_(timeline), callbacks_(callbacks), screen_(screen),
+    : id_(id),
+      timeline_(timeline),
+      callbacks_(callbacks),
+      screen_(screen),
       fills_(static_cast<std::mt19937::result_type>(id) + 1) {}
 
 AdNetworkSettings NetworkSimulation::Settings() const {

@@ -9,9 +9,11 @@ constexpr double kRetrySeconds = 1.0;
 constexpr double kClosableShare = 0.6;
 }  // namespace
 
-SimulatedAd::SimulatedAd(NetworkSimulation& network, AdKind kind, std::string placement, bool reloads,
-                         Reports reports)
-    : network_(network), kind_(kind), placement_(std::move(placement)), reloads_(reloads),
+SimulatedAd::SimulatedAd(NetworkSimulation& network, AdKind kind, std::string placement, bool reloads, Reports reports)
+    : network_(network),
+      kind_(kind),
+      placement_(std::move(placement)),
+      reloads_(reloads),
       reports_(std::move(reports)) {}
 
 void SimulatedAd::Load(std::optional<AdError> refusal) {
@@ -28,8 +30,9 @@ void SimulatedAd::StartLoad(std::optional<AdError> refusal) {
   std::optional<AdError> error = refused ? refusal : settings.failure;
   if (!refused && !NetworkSimulation::Online()) error = kAdNoConnection;
   const double fill = refused ? 1.0 : settings.fill;
-  network_.After(settings.latency,
-                 [this, attempt, error, fill, retries = reloads_ && !refused] { FinishLoad(attempt, error, fill, retries); });
+  network_.After(settings.latency, [this, attempt, error, fill, retries = reloads_ && !refused] {
+    FinishLoad(attempt, error, fill, retries);
+  });
 }
 
 void SimulatedAd::FinishLoad(std::uint64_t attempt, std::optional<AdError> error, double fill, bool retries) {

@@ -6,10 +6,10 @@
 
 SimulatedNetworkAInterstitial::SimulatedNetworkAInterstitial(NetworkSimulation& network, const SimulatedNetworkA& owner,
                                                              std::string adUnitId)
-    : owner_(owner), adUnitId_(std::move(adUnitId)),
+    : owner_(owner),
+      adUnitId_(std::move(adUnitId)),
       ad_(network, AdKind::interstitial, "", false,
-          {[this] { onAdLoaded.Raise(); },
-           [this](const AdError& error) { onAdFailedToLoad.Raise(error.message); },
+          {[this] { onAdLoaded.Raise(); }, [this](const AdError& error) { onAdFailedToLoad.Raise(error.message); },
            [this] { onAdOpening.Raise(); },
            [this](ViewerAction action) {
              if (action == ViewerAction::click) onAdLeavingApplication.Raise();

@@ -4,11 +4,11 @@
 
 #include <spdlog/spdlog.h>
 
-SimulatedNetworkARewardedVideo::SimulatedNetworkARewardedVideo(NetworkSimulation& network, const SimulatedNetworkA& owner)
+SimulatedNetworkARewardedVideo::SimulatedNetworkARewardedVideo(NetworkSimulation& network,
+                                                               const SimulatedNetworkA& owner)
     : owner_(owner),
       ad_(network, AdKind::rewardedVideo, "", false,
-          {[this] { onAdLoaded.Raise(); },
-           [this](const AdError& error) { onAdFailedToLoad.Raise(error.message); },
+          {[this] { onAdLoaded.Raise(); }, [this](const AdError& error) { onAdFailedToLoad.Raise(error.message); },
            [this] {
              onAdOpening.Raise();
              onAdStarted.Raise();

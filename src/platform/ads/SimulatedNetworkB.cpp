@@ -18,17 +18,17 @@ SimulatedNetworkB::SimulatedNetworkB(AdTimeline& timeline, AdCallbackThread& cal
     const std::string id = placement.id;
     placements_[id] = std::make_unique<SimulatedAd>(
         simulation_, placement.kind, id, true,
-        SimulatedAd::Reports{
-            [this, id] { Tell([id](NetworkBListener& l) { l.OnNetworkBAdsReady(id); }); },
-            [this, id](const AdError& error) {
-              const std::string message = "Placement '" + id + "': " + error.message;
-              Tell([message](NetworkBListener& l) { l.OnNetworkBAdsDidError(message); });
-            },
-            [this, id] { Tell([id](NetworkBListener& l) { l.OnNetworkBAdsDidStart(id); }); },
-            [this, id](ViewerAction action) {
-              const auto result = action == ViewerAction::watch ? NetworkBShowResult::finished : NetworkBShowResult::skipped;
-              Tell([id, result](NetworkBListener& l) { l.OnNetworkBAdsDidFinish(id, result); });
-            }});
+        SimulatedAd::Reports{[this, id] { Tell([id](NetworkBListener& l) { l.OnNetworkBAdsReady(id); }); },
+                             [this, id](const AdError& error) {
+                               const std::string message = "Placement '" + id + "': " + error.message;
+                               Tell([message](NetworkBListener& l) { l.OnNetworkBAdsDidError(message); });
+                             },
+                             [this, id] { Tell([id](NetworkBListener& l) { l.OnNetworkBAdsDidStart(id); }); },
+                             [this, id](ViewerAction action) {
+                               const auto result = action == ViewerAction::watch ? NetworkBShowResult::finished
+                                                                                 : NetworkBShowResult::skipped;
+                               Tell([id, result](NetworkBListener& l) { l.OnNetworkBAdsDidFinish(id, result); });
+                             }});
   }
 }
 
@@ -80,8 +80,9 @@ bool SimulatedNetworkB::IsReady(const std::string& placementId) const {
 
 void SimulatedNetworkB::Show(const std::string& placementId) {
   const auto found = placements_.find(placementId);
-  const std::optional<AdError> error =
-      found == placements_.end() ? AdError{kAdNotReady.code, "No placement '" + placementId + "'"} : found->second->Show();
+  const std::optional<AdError> error = found == placements_.end()
+                                           ? AdError{kAdNotReady.code, "No placement '" + placementId + "'"}
+                                           : found->second->Show();
   if (!error) return;
   spdlog::warn("NetworkB: placement '{}' not shown: {}", placementId, error->message);
   RaiseTell([placementId](NetworkBListener& l) { l.OnNetworkBAdsDidFinish(placementId, NetworkBShowResult::failed); });

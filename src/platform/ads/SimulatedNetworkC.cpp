@@ -17,16 +17,17 @@ SimulatedNetworkC::SimulatedNetworkC(AdTimeline& timeline, AdCallbackThread& cal
                        if (action == ViewerAction::click) onInterstitialAdClicked.Raise();
                        onInterstitialAdClosed.Raise();
                      }}),
-      rewardedVideo_(simulation_, AdKind::rewardedVideo, "", true,
-                     {[this] { onRewardedVideoAvailabilityChanged.Raise(true); },
-                      // The network keeps trying; the game hears of a video only once it is there.
-                      [](const AdError& error) { spdlog::debug("NetworkC: rewarded video not loaded: {}", error.message); },
-                      [this] {
-                        onRewardedVideoAdOpened.Raise();
-                        onRewardedVideoAvailabilityChanged.Raise(false);
-                        onRewardedVideoAdStarted.Raise();
-                      },
-                      [this](ViewerAction action) { RewardedVideoEnded(action); }}) {}
+      rewardedVideo_(
+          simulation_, AdKind::rewardedVideo, "", true,
+          {[this] { onRewardedVideoAvailabilityChanged.Raise(true); },
+           // The network keeps trying; the game hears of a video only once it is there.
+           [](const AdError& error) { spdlog::debug("NetworkC: rewarded video not loaded: {}", error.message); },
+           [this] {
+             onRewardedVideoAdOpened.Raise();
+             onRewardedVideoAvailabilityChanged.Raise(false);
+             onRewardedVideoAdStarted.Raise();
+           },
+           [this](ViewerAction action) { RewardedVideoEnded(action); }}) {}
 
 void SimulatedNetworkC::RewardedVideoEnded(ViewerAction action) {
   if (action == ViewerAction::watch) {
@@ -75,8 +76,8 @@ void SimulatedNetworkC::ValidateIntegration() const {
   std::string units;
   for (NetworkCAdUnit unit : adUnits_) units += (units.empty() ? "" : ", ") + std::string(NetworkCAdUnitName(unit));
   spdlog::info("NetworkC integration: application key '{}' {}; ad units: {}; client-side callbacks {}", appKey_,
-               IsAppKey(appKey_) ? "is valid" : "is not 8 lower-case hexadecimal digits", units.empty() ? "none" : units,
-               clientSideCallbacks_ ? "on" : "off");
+               IsAppKey(appKey_) ? "is valid" : "is not 8 lower-case hexadecimal digits",
+               units.empty() ? "none" : units, clientSideCallbacks_ ? "on" : "off");
 }
 
 void SimulatedNetworkC::LoadInterstitial() {

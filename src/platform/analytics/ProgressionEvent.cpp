@@ -11,6 +11,7 @@ std::string ProgressionEvent::ToString() const {
 std::string ProgressionEvent::ToJsonLine() const {
   nlohmann::json names = nlohmann::json::array({progression01});
   if (progression02) names.push_back(*progression02);
-  const nlohmann::json line = {{"event", "progression"}, {"status", ProgressionStatusName(status)}, {"progression", names}};
+  const nlohmann::json line = {
+      {"event", "progression"}, {"status", ProgressionStatusName(status)}, {"progression", names}};
   return line.dump();
 }

@@ -56,16 +56,12 @@ double AnimationClip::LocalSeconds(double elapsedTicks) const {
   const double elapsed = std::max(0.0, elapsedTicks);
   double local = elapsed;
   switch (wrap_) {
-  case WrapMode::Once:
-    local = std::min(elapsed, length);
-    break;
-  case WrapMode::Loop:
-    local = std::fmod(elapsed, length);
-    break;
-  case WrapMode::PingPong:
-    local = std::fmod(elapsed, 2.0 * length);
-    if (local > length) local = 2.0 * length - local;
-    break;
+    case WrapMode::Once: local = std::min(elapsed, length); break;
+    case WrapMode::Loop: local = std::fmod(elapsed, length); break;
+    case WrapMode::PingPong:
+      local = std::fmod(elapsed, 2.0 * length);
+      if (local > length) local = 2.0 * length - local;
+      break;
   }
   return local / static_cast<double>(kTicksPerSecond);
 }

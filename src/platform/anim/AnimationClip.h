@@ -25,9 +25,15 @@ enum class WrapMode {
 };
 
 enum class AnimatedProperty {
-  PositionX, PositionY, PositionZ,        // local position
-  EulerX, EulerY, EulerZ,                 // local euler angles, degrees
-  ScaleX, ScaleY, ScaleZ,                 // local scale
+  PositionX,
+  PositionY,
+  PositionZ,  // local position
+  EulerX,
+  EulerY,
+  EulerZ,  // local euler angles, degrees
+  ScaleX,
+  ScaleY,
+  ScaleZ,  // local scale
 };
 
 class AnimationClip {

@@ -20,7 +20,8 @@ void AnimationController::AddTimedEvent(double seconds, std::function<void(Scene
   const double ticks = std::max(0.0, seconds * static_cast<double>(kTicksPerSecond));
   const double at = state_->Repeats() ? std::fmod(ticks, cycle) : ticks;
   // Kept in the order of the cycle; events at the same moment run in the order they were added.
-  auto later = std::upper_bound(events_.begin(), events_.end(), at, [](double t, const TimedEvent& e) { return t < e.at; });
+  auto later =
+      std::upper_bound(events_.begin(), events_.end(), at, [](double t, const TimedEvent& e) { return t < e.at; });
   events_.insert(later, TimedEvent{at, std::move(run)});
 }
 

@@ -14,8 +14,10 @@ void ClipPlayer::AddClip(AnimationClip clip) { AddClip(std::make_shared<const An
 
 void ClipPlayer::AddClip(std::shared_ptr<const AnimationClip> clip) {
   auto same = std::find_if(clips_.begin(), clips_.end(), [&](const auto& c) { return c->Name() == clip->Name(); });
-  if (same != clips_.end()) *same = std::move(clip);
-  else clips_.push_back(std::move(clip));
+  if (same != clips_.end())
+    *same = std::move(clip);
+  else
+    clips_.push_back(std::move(clip));
 }
 
 const AnimationClip* ClipPlayer::GetClip(std::string_view name) const { return Find(name).get(); }

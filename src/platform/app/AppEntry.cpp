@@ -4,6 +4,4 @@
 
 #include <SDL_main.h>
 
-int main(int argc, char** argv) {
-  return RunApp(StartApp(std::vector<std::string>(argv, argv + argc)));
-}
+int main(int argc, char** argv) { return RunApp(StartApp(std::vector<std::string>(argv, argv + argc))); }

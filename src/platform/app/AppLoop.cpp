@@ -54,8 +54,10 @@ int RunApp(AppStart start) {
     DeliverEvents(app);
     const AppStep step = app.Frame();
     if (step == AppStep::End) break;
-    if (step == AppStep::Wait) std::this_thread::sleep_for(kWaitRetry);
-    else if (start.shortestFrame.count() > 0) std::this_thread::sleep_until(began + start.shortestFrame);
+    if (step == AppStep::Wait)
+      std::this_thread::sleep_for(kWaitRetry);
+    else if (start.shortestFrame.count() > 0)
+      std::this_thread::sleep_until(began + start.shortestFrame);
   }
   return app.Quit();
 #endif

@@ -69,8 +69,7 @@ double AudioClip::Length() const { return static_cast<double>(FrameCount()) / kS
 float AudioClip::Sample(std::size_t frame, int channel) const {
   if (frame >= FrameCount()) return 0.0f;
   const AudioClip& made = Made();
-  const std::size_t index =
-      frame * static_cast<std::size_t>(made.channels_) + (made.channels_ == 1 ? 0 : channel != 0);
+  const std::size_t index = frame * static_cast<std::size_t>(made.channels_) + (made.channels_ == 1 ? 0 : channel != 0);
   if (const auto* floats = std::get_if<std::vector<float>>(&made.samples_)) return (*floats)[index];
   return static_cast<float>(std::get<std::vector<std::int16_t>>(made.samples_)[index]) / 32768.0f;
 }

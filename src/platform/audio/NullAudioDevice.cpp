@@ -4,8 +4,8 @@
 
 VoiceId NullAudioDevice::Start(const PlayRequest& request) {
   std::erase_if(voices_, [this](const auto& entry) { return !Sounding(entry.second); });
-  const PlayedSound start{request.clip->Name(), request.sourceName, time_.Now(), request.oneShot, request.loop,
-                          request.volume * masterVolume_};
+  const PlayedSound start{request.clip->Name(), request.sourceName, time_.Now(),
+                          request.oneShot,      request.loop,       request.volume * masterVolume_};
   if (played_.size() == kRecordedStarts) played_.pop_front();
   played_.push_back(start);
   const VoiceId id = nextVoice_++;

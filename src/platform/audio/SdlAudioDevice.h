@@ -45,7 +45,7 @@ private:
   std::span<const std::int16_t> SamplesOf(const AudioClipPtr& clip);
 
   struct Kept {
-    AudioClipPtr clip;                // held so its samples live as long as the device
+    AudioClipPtr clip;               // held so its samples live as long as the device
     std::vector<std::int16_t> mono;  // the clip turned into mono 16-bit, unless it already was
   };
 

@@ -40,8 +40,10 @@ int NestingDepth(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (quoted) {
-      if (c == '\\') ++i;
-      else if (c == '"') quoted = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        quoted = false;
     } else if (c == '"') {
       quoted = true;
     } else if (c == '[' || c == '{') {
@@ -95,38 +97,37 @@ nlohmann::json Automation::Dump() const {
 
 void Automation::AddCoreCommands() {
   // Waits count unscaled time, so a script goes on while the game is frozen (the exit page).
-  commands_.Add("wait", {"wait SECONDS", 1, 1, false,
-                         [](const ScriptArgs& args) { return CheckNumber(args[0], "SECONDS", 0); },
-                         [this](const ScriptArgs& args) -> ScriptWait {
-                           const Ticks until =
-                               engine_.Time().UnscaledNowTicks() + SecondsToTicks(ScriptNumber(args[0]));
-                           return [this, until] { return engine_.Time().UnscaledNowTicks() >= until; };
-                         }});
-  commands_.Add("frames", {"frames COUNT", 1, 1, false,
-                           [](const ScriptArgs& args) { return CheckCount(args[0], "COUNT"); },
-                           [this](const ScriptArgs& args) -> ScriptWait {
-                             const std::int64_t until =
-                                 engine_.Time().FrameCount() + static_cast<std::int64_t>(ScriptNumber(args[0]));
-                             return [this, until] { return engine_.Time().FrameCount() >= until; };
-                           }});
+  commands_.Add("wait",
+                {"wait SECONDS", 1, 1, false, [](const ScriptArgs& args) { return CheckNumber(args[0], "SECONDS", 0); },
+                 [this](const ScriptArgs& args) -> ScriptWait {
+                   const Ticks until = engine_.Time().UnscaledNowTicks() + SecondsToTicks(ScriptNumber(args[0]));
+                   return [this, until] { return engine_.Time().UnscaledNowTicks() >= until; };
+                 }});
+  commands_.Add("frames",
+                {"frames COUNT", 1, 1, false, [](const ScriptArgs& args) { return CheckCount(args[0], "COUNT"); },
+                 [this](const ScriptArgs& args) -> ScriptWait {
+                   const std::int64_t until =
+                       engine_.Time().FrameCount() + static_cast<std::int64_t>(ScriptNumber(args[0]));
+                   return [this, until] { return engine_.Time().FrameCount() >= until; };
+                 }});
   commands_.Add("dump", {"dump", 0, 0, false, nullptr, [this](const ScriptArgs&) -> ScriptWait {
                            out_ << Dump().dump() << std::endl;
                            return nullptr;
                          }});
-  commands_.Add("expect", {"expect JSON_POINTER VALUE", 2, 2, true, CheckExpect,
-                           [this](const ScriptArgs& args) -> ScriptWait {
-                             const nlohmann::json dump = Dump();
-                             const nlohmann::json::json_pointer pointer(args[0]);
-                             const nlohmann::json expected = nlohmann::json::parse(args[1]);
-                             if (!dump.contains(pointer))
-                               throw ScriptFailure{"expected " + args[0] + " to be " + Shown(expected) +
-                                                   ", but the dump has no such value"};
-                             const nlohmann::json& actual = dump.at(pointer);
-                             if (!SameValue(actual, expected))
-                               throw ScriptFailure{"expected " + args[0] + " to be " + Shown(expected) + ", got " +
-                                                   Shown(actual)};
-                             return nullptr;
-                           }});
+  commands_.Add(
+      "expect",
+      {"expect JSON_POINTER VALUE", 2, 2, true, CheckExpect, [this](const ScriptArgs& args) -> ScriptWait {
+         const nlohmann::json dump = Dump();
+         const nlohmann::json::json_pointer pointer(args[0]);
+         const nlohmann::json expected = nlohmann::json::parse(args[1]);
+         if (!dump.contains(pointer))
+           throw ScriptFailure{"expected " + args[0] + " to be " + Shown(expected) +
+                               ", but the dump has no such value"};
+         const nlohmann::json& actual = dump.at(pointer);
+         if (!SameValue(actual, expected))
+           throw ScriptFailure{"expected " + args[0] + " to be " + Shown(expected) + ", got " + Shown(actual)};
+         return nullptr;
+       }});
   commands_.Add("quit", {"quit", 0, 0, false, nullptr, [this](const ScriptArgs&) -> ScriptWait {
                            engine_.Quit();
                            return nullptr;

@@ -34,7 +34,8 @@ std::string StripComment(const std::string& line) {
 
 }  // namespace
 
-std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(const std::string& text, const ScriptCommands& commands) {
+std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(const std::string& text,
+                                                               const ScriptCommands& commands) {
   std::vector<ScriptLine> lines;
   // Some editors begin a UTF-8 file with a byte-order mark; it is not part of the first command.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

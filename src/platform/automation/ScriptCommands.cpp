@@ -38,8 +38,7 @@ std::string LimitText(double limit) {
 std::optional<std::string> CheckNumber(const std::string& text, const char* what, double minimum) {
   const std::optional<double> value = Number(text);
   if (!value) return std::string(what) + " must be a number, not '" + text + "'";
-  if (*value < minimum)
-    return std::string(what) + " must be at least " + LimitText(minimum) + ", not '" + text + "'";
+  if (*value < minimum) return std::string(what) + " must be at least " + LimitText(minimum) + ", not '" + text + "'";
   if (*value > kMostScriptNumber) return std::string(what) + " must be at most 1e9, not '" + text + "'";
   return std::nullopt;
 }

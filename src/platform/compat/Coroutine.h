@@ -17,7 +17,7 @@ template <class Result, class... Arguments>
 struct coroutine_traits {};
 
 template <class Result, class... Arguments>
-  requires requires { typename Result::promise_type; }
+requires requires { typename Result::promise_type; }
 struct coroutine_traits<Result, Arguments...> {
   using promise_type = typename Result::promise_type;
 };

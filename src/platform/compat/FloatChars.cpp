@@ -134,7 +134,8 @@ template <class Number>
 std::string Fixed(const Shortest& number, Number value) {
   std::string text = number.negative ? "-" : "";
   const int count = static_cast<int>(number.digits.size());
-  if (number.exponent < 0) return text + "0." + std::string(static_cast<std::size_t>(-number.exponent - 1), '0') + number.digits;
+  if (number.exponent < 0)
+    return text + "0." + std::string(static_cast<std::size_t>(-number.exponent - 1), '0') + number.digits;
   if (number.exponent >= count - 1) {
     // A whole number is written exactly, every digit of it, rather than as its shortest digits padded
     // with zeros (which would be another number).

@@ -5,10 +5,10 @@
 #include "platform/image/PictureReading.h"
 #include "platform/image/RowScaler.h"
 
-#include <cstdio>  // jpeglib.h needs FILE
-#include <csetjmp>
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
+#include <csetjmp>
+#include <cstdio>  // jpeglib.h needs FILE
 
 #include <optional>
 #include <vector>
@@ -71,8 +71,8 @@ private:
     jpeg_read_header(&info_, TRUE);
     error_ = OverCapText(info_.image_width, info_.image_height, request_.maxSide);
     if (!error_.empty()) return false;
-    const PictureSize kept = KeptSize(static_cast<int>(info_.image_width), static_cast<int>(info_.image_height),
-                                      request_.longestKeptSide);
+    const PictureSize kept =
+        KeptSize(static_cast<int>(info_.image_width), static_cast<int>(info_.image_height), request_.longestKeptSide);
     refused_ = OverBudget(request_, {static_cast<int>(info_.image_width), static_cast<int>(info_.image_height)}, kept);
     if (refused_) return false;
     info_.out_color_space = JCS_EXT_RGBA;

@@ -106,7 +106,7 @@ std::shared_ptr<const Sprite> PixelPainter::Take() {
 }
 
 std::shared_ptr<const Sprite> PixelPainter::PaintedWhenShown(int width, int height,
-                                                            std::function<void(PixelPainter&)> draw) {
+                                                             std::function<void(PixelPainter&)> draw) {
   auto sprite = std::make_shared<Sprite>();
   sprite->width = width;
   sprite->height = height;

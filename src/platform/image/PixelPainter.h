@@ -31,7 +31,7 @@ inline float Without(float a, float b) { return a > -b ? a : -b; }
 }  // namespace Sdf
 
 class PixelPainter {
- public:
+public:
   using Shape = std::function<float(glm::vec2)>;
   using Paint = std::function<glm::vec4(glm::vec2)>;
 
@@ -53,12 +53,11 @@ class PixelPainter {
 
   std::shared_ptr<const Sprite> Take();
   // A picture of `width` × `height` pixels that `draw` paints the first time it is shown.
-  static std::shared_ptr<const Sprite> PaintedWhenShown(int width, int height,
-                                                        std::function<void(PixelPainter&)> draw);
+  static std::shared_ptr<const Sprite> PaintedWhenShown(int width, int height, std::function<void(PixelPainter&)> draw);
   // The picture's pixels as a sprite holds them.
   std::vector<std::uint8_t> TakePixels() const;
 
- private:
+private:
   void Blend(int x, int y, glm::vec4 colour);
 
   int width_;

@@ -14,8 +14,7 @@ std::string EncodePng(const Sprite& sprite) {
   constexpr int kChannels = 4;
   const std::vector<std::uint8_t>& pixels = sprite.Pixels();
   if (sprite.width <= 0 || sprite.height <= 0 ||
-      pixels.size() !=
-          static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height) * kChannels)
+      pixels.size() != static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height) * kChannels)
     return {};
   std::string bytes;
   if (!stbi_write_png_to_func(Append, &bytes, sprite.width, sprite.height, kChannels, pixels.data(),

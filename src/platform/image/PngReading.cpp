@@ -70,7 +70,8 @@ private:
     if (passes > 1 && scaled) {
       error_ = "the picture is an interlaced PNG of " + std::to_string(width) + "x" + std::to_string(height) +
                ", too large to be scaled down as it is read; only pictures saved without interlacing may be "
-               "longer than " + std::to_string(request_.longestKeptSide) + " px";
+               "longer than " +
+               std::to_string(request_.longestKeptSide) + " px";
       return false;
     }
     refused_ = OverBudget(request_, {static_cast<int>(width), static_cast<int>(height)}, kept);

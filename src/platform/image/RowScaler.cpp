@@ -58,9 +58,8 @@ void RowScaler::Add(const std::uint8_t* row) {
   }
   ++sourceRow_;
   // The kept row is whole once a source row reaches past it, or at the last source row.
-  const bool whole = rows.rest > 0.0f ||
-                     static_cast<long long>(sourceRow_) * into_.height >=
-                         static_cast<long long>(keptRow_ + 1) * sourceHeight_;
+  const bool whole = rows.rest > 0.0f || static_cast<long long>(sourceRow_) * into_.height >=
+                                             static_cast<long long>(keptRow_ + 1) * sourceHeight_;
   if (whole) Emit();
 }
 

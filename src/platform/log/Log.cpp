@@ -23,8 +23,7 @@ void InitLogging(const std::string& dataDir, bool verbose) {
   if (!dataDir.empty()) {
     file = (std::filesystem::path(dataDir) / kLogFileName).string();
     try {
-      sinks.push_back(
-          std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, kLogFileBytes, kKeptLogFiles));
+      sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, kLogFileBytes, kKeptLogFiles));
     } catch (const spdlog::spdlog_ex& error) {
       fileProblem = error.what();
     }
@@ -35,6 +34,5 @@ void InitLogging(const std::string& dataDir, bool verbose) {
   // Lines are few; flushing each one means a crash never swallows the lines that led to it.
   logger->flush_on(spdlog::level::trace);
   spdlog::set_default_logger(std::move(logger));
-  if (!fileProblem.empty())
-    spdlog::warn("cannot open log file {} ({}); logging to stderr only", file, fileProblem);
+  if (!fileProblem.empty()) spdlog::warn("cannot open log file {} ({}); logging to stderr only", file, fileProblem);
 }

@@ -32,8 +32,7 @@ void Notifications::CancelAll() {
 }
 
 void Notifications::SendWithAppIcon(std::chrono::milliseconds delay, const std::string& title,
-                                    const std::string& message, glm::vec4 smallIconColour,
-                                    NotificationIcon smallIcon) {
+                                    const std::string& message, glm::vec4 smallIconColour, NotificationIcon smallIcon) {
   const WallTime now = Now();
   pending_.push_back(PendingNotification{now, now + delay, title, message, smallIconColour, smallIcon});
   spdlog::info("Reminder in {} s ({}): {}: {}", std::chrono::duration_cast<std::chrono::seconds>(delay).count(),

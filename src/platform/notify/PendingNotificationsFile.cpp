@@ -1,7 +1,7 @@
 #include "platform/notify/PendingNotificationsFile.h"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <system_error>

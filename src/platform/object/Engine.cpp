@@ -30,8 +30,10 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent, bool ac
   objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   SceneObject* object = objects_.back().get();
   object->activeSelf_ = active;
-  if (parent) object->SetParent(parent, false);
-  else object->RefreshActivity();
+  if (parent)
+    object->SetParent(parent, false);
+  else
+    object->RefreshActivity();
   return object;
 }
 
@@ -147,8 +149,10 @@ const Engine::SceneEntry* Engine::FindScene(std::string_view name) const {
 }
 
 void Engine::LoadScene(std::string_view name) {
-  if (const SceneEntry* scene = FindScene(name)) pendingScene_ = scene;
-  else spdlog::error("There is no scene named '{}' to load", name);
+  if (const SceneEntry* scene = FindScene(name))
+    pendingScene_ = scene;
+  else
+    spdlog::error("There is no scene named '{}' to load", name);
 }
 
 void Engine::LoadScene(int buildIndex) {

@@ -169,8 +169,7 @@ std::uint64_t SceneObject::WorldVersion() const {
 glm::vec3 SceneObject::Position() const { return glm::vec3(LocalToWorld()[3]); }
 
 void SceneObject::SetPosition(const glm::vec3& position) {
-  SetLocalPosition(parent_ ? glm::vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(position, 1.0f))
-                           : position);
+  SetLocalPosition(parent_ ? glm::vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(position, 1.0f)) : position);
 }
 
 glm::quat SceneObject::Rotation() const {
@@ -217,7 +216,8 @@ void SceneObject::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp)
   const glm::vec3 direction = glm::normalize(toTarget);
   // Looking along the up axis leaves the heading free; any other up settles it.
   glm::vec3 up = worldUp;
-  if (glm::length(glm::cross(up, direction)) < 1e-6f) up = std::abs(direction.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+  if (glm::length(glm::cross(up, direction)) < 1e-6f)
+    up = std::abs(direction.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
   SetRotation(glm::quatLookAtLH(direction, up));
 }
 
@@ -227,8 +227,10 @@ void SceneObject::Translate(const glm::vec3& delta, Space relativeTo) {
 
 void SceneObject::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
   const glm::quat turn = QuatFromEuler(eulerDegrees);
-  if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * turn);
-  else SetRotation(turn * Rotation());
+  if (relativeTo == Space::Self)
+    SetLocalRotation(localRotation_ * turn);
+  else
+    SetRotation(turn * Rotation());
 }
 
 // [components]

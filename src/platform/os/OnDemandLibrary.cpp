@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 #include <spdlog/spdlog.h>
 
-
 OnDemandLibrary::~OnDemandLibrary() = default;  // the library stays: its threads may still run at exit
 
 void OnDemandLibrary::LoadOnce() {

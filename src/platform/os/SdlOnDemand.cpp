@@ -39,9 +39,7 @@ SDL_bool SDL_SetHintWithPriority(const char* name, const char* value, SDL_HintPr
 }
 int SDL_PollEvent(SDL_Event* event) { return AR_SDL_FORWARD(SDL_PollEvent, 0, event); }
 void SDL_free(void* memory) { AR_SDL_FORWARD(SDL_free, 0, memory); }
-char* SDL_GetPrefPath(const char* org, const char* app) {
-  return AR_SDL_FORWARD(SDL_GetPrefPath, nullptr, org, app);
-}
+char* SDL_GetPrefPath(const char* org, const char* app) { return AR_SDL_FORWARD(SDL_GetPrefPath, nullptr, org, app); }
 int SDL_OpenURL(const char* url) { return AR_SDL_FORWARD(SDL_OpenURL, -1, url); }
 int SDL_SetClipboardText(const char* text) { return AR_SDL_FORWARD(SDL_SetClipboardText, -1, text); }
 
@@ -57,9 +55,7 @@ SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint
 }
 void SDL_DestroyWindow(SDL_Window* window) { AR_SDL_FORWARD(SDL_DestroyWindow, 0, window); }
 void SDL_GetWindowSize(SDL_Window* window, int* w, int* h) { AR_SDL_FORWARD(SDL_GetWindowSize, 0, window, w, h); }
-SDL_GLContext SDL_GL_CreateContext(SDL_Window* window) {
-  return AR_SDL_FORWARD(SDL_GL_CreateContext, nullptr, window);
-}
+SDL_GLContext SDL_GL_CreateContext(SDL_Window* window) { return AR_SDL_FORWARD(SDL_GL_CreateContext, nullptr, window); }
 void SDL_GL_DeleteContext(SDL_GLContext context) { AR_SDL_FORWARD(SDL_GL_DeleteContext, 0, context); }
 int SDL_GL_SetSwapInterval(int interval) { return AR_SDL_FORWARD(SDL_GL_SetSwapInterval, -1, interval); }
 void SDL_GL_GetDrawableSize(SDL_Window* window, int* w, int* h) {

@@ -8,8 +8,7 @@ constexpr float kTinySquared = 1e-12f;
 
 std::optional<glm::quat> FacingRotation(PathOrientation mode, const glm::vec3& direction) {
   switch (mode) {
-    case PathOrientation::None:
-      return std::nullopt;
+    case PathOrientation::None: return std::nullopt;
     case PathOrientation::Full3D: {
       if (glm::dot(direction, direction) < kTinySquared) return std::nullopt;
       const glm::vec3 forward = glm::normalize(direction);

@@ -14,8 +14,10 @@ PathShape::PathShape(std::vector<glm::vec3> points, PathKind kind, bool closed, 
     controls_.insert(controls_.end(), points_.begin(), points_.end());
     controls_.push_back(closed ? points_[1] : 2.0f * points_[last] - points_[last - 1]);
   }
-  if (kind_ == PathKind::Linear) MeasureLinear();
-  else MeasureCurve();
+  if (kind_ == PathKind::Linear)
+    MeasureLinear();
+  else
+    MeasureCurve();
 }
 
 void PathShape::MeasureLinear() {

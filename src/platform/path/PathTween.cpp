@@ -78,8 +78,10 @@ Ticks PathTween::TicksToReach(int leg, int point) const {
   if (before == duration_) return duration_;
   while (after - before > 1) {
     const Ticks middle = before + (after - before) / 2;
-    if (reached(middle)) after = middle;
-    else before = middle;
+    if (reached(middle))
+      after = middle;
+    else
+      before = middle;
   }
   return after;
 }
@@ -115,8 +117,10 @@ void PathTween::Place(Ticks at) {
   const glm::vec3 current = local ? object->LocalPosition() : object->Position();
   for (int axis = 0; axis < 3; ++axis)
     if (LocksAxis(settings_.lockPosition, axis)) position[axis] = current[axis];
-  if (local) object->SetLocalPosition(position);
-  else object->SetPosition(position);
+  if (local)
+    object->SetLocalPosition(position);
+  else
+    object->SetPosition(position);
   initialized_ = true;
   if (settings_.orientation == PathOrientation::None) return;
 
@@ -129,8 +133,10 @@ void PathTween::Place(Ticks at) {
         if (LocksAxis(settings_.lockRotation, axis)) angles[axis] = kept[axis];
       facing = QuatFromEuler(angles);
     }
-    if (local) object->SetLocalRotation(*facing);
-    else object->SetRotation(*facing);
+    if (local)
+      object->SetLocalRotation(*facing);
+    else
+      object->SetRotation(*facing);
   }
 }
 

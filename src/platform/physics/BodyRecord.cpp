@@ -71,8 +71,9 @@ bool BodyRecord::Settled(const glm::vec3& gravity, Bounds bounds) const {
   const RigidBody::Motion& motion = body_.motion_;
   return synced_ && (syncedBounds_ || bounds == Bounds::AtStep) && !shapeChanged_ &&
          body_.Object().WorldVersion() == seenWorldVersion_ && body_.isKinematic == kinematic_ &&
-         std::max(body_.mass, kLightest) == mass_ && body_.ignoredLayers == ignored_ && ModeNow() == mode_ && body_.constraints == seenConstraints_ &&
-         gravity == seenGravity_ && !motion.velocitySet && !motion.angularVelocitySet && motion.explosions.empty();
+         std::max(body_.mass, kLightest) == mass_ && body_.ignoredLayers == ignored_ && ModeNow() == mode_ &&
+         body_.constraints == seenConstraints_ && gravity == seenGravity_ && !motion.velocitySet &&
+         !motion.angularVelocitySet && motion.explosions.empty();
 }
 
 void BodyRecord::Sync(const glm::vec3& gravity, Bounds bounds) {
@@ -99,24 +100,26 @@ void BodyRecord::Sync(const glm::vec3& gravity, Bounds bounds) {
   const btTransform pose = ToBullet(position + rotation * shapeFrame_.position, rotation * shapeFrame_.rotation);
   btRigidBody& body = *bulletBody_;
   switch (mode_) {
-  case Mode::Kinematic:
-    // Bullet measures the velocity from the old pose to this one; the first placement is not a move.
-    if (placed_) body.setWorldTransform(pose);
-    else body.setCenterOfMassTransform(pose);
-    break;
-  case Mode::Driven:
-    body.setCenterOfMassTransform(pose);
-    body.setLinearVelocity(btVector3(0, 0, 0));
-    body.setAngularVelocity(btVector3(0, 0, 0));
-    break;
-  case Mode::Simulated:
-    // Physics goes on from its own pose unless something else has moved the object since.
-    if (!placed_ || rebuild || previous != Mode::Simulated || position != writtenPosition_ ||
-        rotation != writtenRotation_)
+    case Mode::Kinematic:
+      // Bullet measures the velocity from the old pose to this one; the first placement is not a move.
+      if (placed_)
+        body.setWorldTransform(pose);
+      else
+        body.setCenterOfMassTransform(pose);
+      break;
+    case Mode::Driven:
       body.setCenterOfMassTransform(pose);
-    if (motion.velocitySet) body.setLinearVelocity(ToBullet(motion.velocity));
-    if (motion.angularVelocitySet) body.setAngularVelocity(ToBullet(motion.angularVelocity));
-    break;
+      body.setLinearVelocity(btVector3(0, 0, 0));
+      body.setAngularVelocity(btVector3(0, 0, 0));
+      break;
+    case Mode::Simulated:
+      // Physics goes on from its own pose unless something else has moved the object since.
+      if (!placed_ || rebuild || previous != Mode::Simulated || position != writtenPosition_ ||
+          rotation != writtenRotation_)
+        body.setCenterOfMassTransform(pose);
+      if (motion.velocitySet) body.setLinearVelocity(ToBullet(motion.velocity));
+      if (motion.angularVelocitySet) body.setAngularVelocity(ToBullet(motion.angularVelocity));
+      break;
   }
   placed_ = true;
   motion.velocitySet = false;
@@ -237,6 +240,8 @@ void BodyRecord::Explode(const RigidBody::Explosion& explosion) {
   const glm::vec3 away = ToGlm(body.getCenterOfMassPosition()) - from;
   const float length = glm::length(away);
   const glm::vec3 direction = length > 1e-6f ? away / length : glm::vec3(0.0f, 1.0f, 0.0f);
-  if (explosion.mode == ForceMode::Force) body.applyCentralForce(ToBullet(direction * strength));
-  else body.setLinearVelocity(body.getLinearVelocity() + ToBullet(direction * strength));
+  if (explosion.mode == ForceMode::Force)
+    body.applyCentralForce(ToBullet(direction * strength));
+  else
+    body.setLinearVelocity(body.getLinearVelocity() + ToBullet(direction * strength));
 }

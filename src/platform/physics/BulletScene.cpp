@@ -41,11 +41,13 @@ void BulletScene::Add(RigidBody& body) {
 }
 
 void BulletScene::Remove(RigidBody& body) {
-  const auto record = std::find_if(bodies_.begin(), bodies_.end(), [&](const auto& r) { return &r->Component() == &body; });
+  const auto record =
+      std::find_if(bodies_.begin(), bodies_.end(), [&](const auto& r) { return &r->Component() == &body; });
   if (record == bodies_.end()) return;
   for (const auto& collider : colliders_)
     if (collider->Owner() == record->get()) collider->LoseOwner();
-  if (const auto mapped = bodyOfObject_.find(&body.Object()); mapped != bodyOfObject_.end() && mapped->second == record->get())
+  if (const auto mapped = bodyOfObject_.find(&body.Object());
+      mapped != bodyOfObject_.end() && mapped->second == record->get())
     bodyOfObject_.erase(mapped);
   bodies_.erase(record);
   ++bodiesVersion_;

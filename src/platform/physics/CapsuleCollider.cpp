@@ -9,4 +9,6 @@ ColliderShape CapsuleCollider::Shape(const glm::vec3& scale) const {
   return {ColliderShape::Capsule{radius * across, height * size[along], along}};
 }
 
-bool CapsuleCollider::HasShape(const ColliderShape& shape, const glm::vec3& scale) const { return Shape(scale) == shape; }
+bool CapsuleCollider::HasShape(const ColliderShape& shape, const glm::vec3& scale) const {
+  return Shape(scale) == shape;
+}

@@ -7,7 +7,9 @@
 namespace {
 
 struct VolumeOf {
-  float operator()(const ColliderShape::Box& box) const { return 8.0f * box.halfExtents.x * box.halfExtents.y * box.halfExtents.z; }
+  float operator()(const ColliderShape::Box& box) const {
+    return 8.0f * box.halfExtents.x * box.halfExtents.y * box.halfExtents.z;
+  }
   float operator()(const ColliderShape::Sphere& sphere) const {
     return 4.0f / 3.0f * glm::pi<float>() * sphere.radius * sphere.radius * sphere.radius;
   }

@@ -13,9 +13,9 @@ class RigidBody;
 class SceneObject;
 
 struct ContactPoint {
-  glm::vec3 point{0.0f};   // world position, midway between the two surfaces
-  glm::vec3 normal{0.0f};  // unit, from the other collider towards this one
-  float separation = 0.0f; // at most 0: how deep the two overlap
+  glm::vec3 point{0.0f};    // world position, midway between the two surfaces
+  glm::vec3 normal{0.0f};   // unit, from the other collider towards this one
+  float separation = 0.0f;  // at most 0: how deep the two overlap
 };
 
 struct TriggerEvent {
@@ -28,7 +28,7 @@ struct ContactEvent {
   Collider* other = nullptr;
   SceneObject* otherObject = nullptr;
   std::string otherTag;
-  RigidBody* otherBody = nullptr;  // null when the other collider has no rigid body
+  RigidBody* otherBody = nullptr;      // null when the other collider has no rigid body
   std::vector<ContactPoint> contacts;  // never empty
   // This side's velocity minus the other's at the first contact point, before the step pushed them apart.
   glm::vec3 relativeVelocity{0.0f};

@@ -55,8 +55,9 @@ glm::vec3 PhysicsWorld::Gravity() const { return scene_->gravity; }
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) { scene_->gravity = gravity; }
 
-std::vector<SphereCastHit> PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                                       float maxDistance, LayerMask layerMask, QueryTriggers triggers) {
+std::vector<SphereCastHit> PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius,
+                                                       const glm::vec3& direction, float maxDistance,
+                                                       LayerMask layerMask, QueryTriggers triggers) {
   const SphereCast cast{origin, radius, direction, maxDistance, layerMask, triggers};
   return std::move(scene_->SphereCasts({&cast, 1}).front());
 }

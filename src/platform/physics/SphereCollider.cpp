@@ -7,4 +7,6 @@ ColliderShape SphereCollider::Shape(const glm::vec3& scale) const {
   return {ColliderShape::Sphere{radius * std::max({size.x, size.y, size.z})}};
 }
 
-bool SphereCollider::HasShape(const ColliderShape& shape, const glm::vec3& scale) const { return Shape(scale) == shape; }
+bool SphereCollider::HasShape(const ColliderShape& shape, const glm::vec3& scale) const {
+  return Shape(scale) == shape;
+}

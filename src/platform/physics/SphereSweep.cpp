@@ -98,7 +98,10 @@ bool SphereSweep::MayAccept(const btBroadphaseProxy& proxy) const {
 }
 
 void SphereSweep::Keep(std::vector<SphereCastHit>& hits, const SphereCastHit& hit) {
-  const auto same = std::find_if(hits.begin(), hits.end(), [&](const SphereCastHit& kept) { return kept.collider == hit.collider; });
-  if (same == hits.end()) hits.push_back(hit);
-  else if (hit.distance < same->distance) *same = hit;
+  const auto same =
+      std::find_if(hits.begin(), hits.end(), [&](const SphereCastHit& kept) { return kept.collider == hit.collider; });
+  if (same == hits.end())
+    hits.push_back(hit);
+  else if (hit.distance < same->distance)
+    *same = hit;
 }

@@ -9,7 +9,7 @@
 class LightGlow : public Component {
 public:
   glm::vec4 color{1.0f, 0.2f, 0.1f, 0.8f};  // alpha: the strength at its centre
-  float size = 1.0f;                         // world units across
+  float size = 1.0f;                        // world units across
 
   void OnActivate() override;
   void OnDeactivate() override;

@@ -41,13 +41,13 @@ public:
   float startSpeed = 5.0f;
   float startSize = 0.2f;
   glm::vec4 startColor{1.0f};
-  float gravity = 0.0f;        // downward, units per second squared
-  float spreadAngle = 180.0f;  // degrees from the object's up; 180 sprays every way
-  float speedVariation = 0.0f;  // each particle's speed within ± this fraction of `startSpeed`
-  float drag = 0.0f;            // share of its speed a particle loses per second
-  float endSizeScale = 1.0f;    // size at the end of a particle's life, as a multiple of `startSize`
-  float maxSpin = 0.0f;         // degrees per second, each particle spinning at up to this either way
-  float startRadius = 0.0f;     // particles are born within this distance of the object
+  float gravity = 0.0f;            // downward, units per second squared
+  float spreadAngle = 180.0f;      // degrees from the object's up; 180 sprays every way
+  float speedVariation = 0.0f;     // each particle's speed within ± this fraction of `startSpeed`
+  float drag = 0.0f;               // share of its speed a particle loses per second
+  float endSizeScale = 1.0f;       // size at the end of a particle's life, as a multiple of `startSize`
+  float maxSpin = 0.0f;            // degrees per second, each particle spinning at up to this either way
+  float startRadius = 0.0f;        // particles are born within this distance of the object
   std::vector<glm::vec4> palette;  // when set, each particle takes one of these instead of `startColor`
   ParticleShape shape = ParticleShape::Square;
   bool cosmetic = false;

@@ -74,7 +74,7 @@ void RenderSystem::Describe() {
   const auto spot = std::find_if(spots_.begin(), spots_.end(), live);
   if (spot != spots_.end()) {
     const SpotLight& lamp = **spot;
-    frame_.spot = SpotLightDraw{lamp.Object().Position(), lamp.Direction(), lamp.color,      lamp.intensity,
+    frame_.spot = SpotLightDraw{lamp.Object().Position(), lamp.Direction(), lamp.color, lamp.intensity,
                                 lamp.innerAngle,          lamp.outerAngle,  lamp.range};
   }
 
@@ -100,6 +100,6 @@ void RenderSystem::Describe() {
   frame_.shadows.clear();
   for (const BlobShadow* shadow : shadows_)
     if (!shadow->IsDestroyPending())
-      frame_.shadows.push_back({shadow->Object().Position(), shadow->radius * GroundScale(shadow->Object()),
-                                shadow->strength});
+      frame_.shadows.push_back(
+          {shadow->Object().Position(), shadow->radius * GroundScale(shadow->Object()), shadow->strength});
 }

@@ -12,13 +12,9 @@ T ReadAs(const KeyValueStore& store, const std::string& key, T fallback) {
 
 }  // namespace
 
-int KeyValueStore::GetInt(const std::string& key, int fallback) const {
-  return ReadAs(*this, key, fallback);
-}
+int KeyValueStore::GetInt(const std::string& key, int fallback) const { return ReadAs(*this, key, fallback); }
 
-float KeyValueStore::GetFloat(const std::string& key, float fallback) const {
-  return ReadAs(*this, key, fallback);
-}
+float KeyValueStore::GetFloat(const std::string& key, float fallback) const { return ReadAs(*this, key, fallback); }
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) const {
   return ReadAs(*this, key, fallback);

@@ -2,8 +2,8 @@
 
 #include "platform/store/StorageSync.h"
 
-#include <sqlite3.h>
 #include <spdlog/spdlog.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
@@ -71,9 +71,12 @@ int ReadValues(sqlite3* db, std::map<std::string, StoredValue>& loaded) {
   const auto readValue = [&](sqlite3_stmt* row) {
     const std::string type = ColumnText(row, 1);
     StoredValue value;
-    if (type == "int") value = sqlite3_column_int(row, 2);
-    else if (type == "float") value = static_cast<float>(sqlite3_column_double(row, 2));
-    else value = ColumnText(row, 2);
+    if (type == "int")
+      value = sqlite3_column_int(row, 2);
+    else if (type == "float")
+      value = static_cast<float>(sqlite3_column_double(row, 2));
+    else
+      value = ColumnText(row, 2);
     loaded[ColumnText(row, 0)] = std::move(value);
   };
   return Query(db, "SELECT key, type, value FROM store", readValue);
@@ -83,10 +86,14 @@ int ReadValues(sqlite3* db, std::map<std::string, StoredValue>& loaded) {
 std::string FileUri(const std::string& path, const char* parameters) {
   std::string uri = "file:";
   for (const char c : path) {
-    if (c == '%') uri += "%25";
-    else if (c == '?') uri += "%3f";
-    else if (c == '#') uri += "%23";
-    else uri += c;
+    if (c == '%')
+      uri += "%25";
+    else if (c == '?')
+      uri += "%3f";
+    else if (c == '#')
+      uri += "%23";
+    else
+      uri += c;
   }
   return uri + "?" + parameters;
 }
@@ -129,19 +136,19 @@ std::unique_ptr<KeyValueStore> SqliteKeyValueStore::Open(const std::string& path
     if (const std::error_code error = MoveAside(path, aside)) {
       attempt.reason += "; moving it aside to " + aside + " failed: " + error.message();
     } else {
-      spdlog::error("store file {} is unusable ({}); moved it to {} and started a fresh store", path,
-                    attempt.reason, aside);
+      spdlog::error("store file {} is unusable ({}); moved it to {} and started a fresh store", path, attempt.reason,
+                    aside);
       attempt = store->Connect();
     }
   }
   if (attempt.outcome == Outcome::BadFile) {
-    spdlog::error("store file {} cannot be used ({}); stored values last only for this run", path,
-                  attempt.reason);
+    spdlog::error("store file {} cannot be used ({}); stored values last only for this run", path, attempt.reason);
     store->givenUp_ = true;
   } else if (attempt.outcome == Outcome::Unavailable) {
-    spdlog::error("store file {} cannot be written ({}); its values are read without writing, and new values "
-                  "are kept in memory until the file takes them",
-                  path, attempt.reason);
+    spdlog::error(
+        "store file {} cannot be written ({}); its values are read without writing, and new values "
+        "are kept in memory until the file takes them",
+        path, attempt.reason);
     store->ReadWithoutWriting();
   }
   return store;
@@ -158,9 +165,10 @@ void SqliteKeyValueStore::ReadWithoutWriting() {
     loaded.clear();
     problem = ReadUnwritten(FileUri(path_, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, loaded);
     if (!problem && std::filesystem::file_size(path_ + "-wal", ignored) > 0 && !ignored)
-      spdlog::warn("store: the journal {}-wal cannot be read without writing; the values are those of the last "
-                   "checkpoint",
-                   path_);
+      spdlog::warn(
+          "store: the journal {}-wal cannot be read without writing; the values are those of the last "
+          "checkpoint",
+          path_);
   }
   if (problem) {
     fileRead_ = false;
@@ -193,9 +201,10 @@ void SqliteKeyValueStore::TakeIn(const std::map<std::string, StoredValue>& loade
     if (waiting != unsaved_.end() && fileRead_) continue;
     if (waiting != unsaved_.end()) {
       // Made while the file could not be read: the stored value wins over it.
-      spdlog::warn("store: \"{}\" in {} could not be read before; its stored value is kept over the one "
-                   "written meanwhile",
-                   key, path_);
+      spdlog::warn(
+          "store: \"{}\" in {} could not be read before; its stored value is kept over the one "
+          "written meanwhile",
+          key, path_);
       unsaved_.erase(waiting);
     }
     values_.Set(key, value);
@@ -216,8 +225,7 @@ SqliteKeyValueStore::Attempt SqliteKeyValueStore::Prepare(std::map<std::string, 
   std::string journal;
   const auto readJournal = [&](sqlite3_stmt* row) { journal = ColumnText(row, 0); };
   if (const int code = Query(db_, "PRAGMA journal_mode = WAL", readJournal)) return Failure(code);
-  if (journal != "wal")
-    spdlog::warn("store file {} keeps journal mode \"{}\" instead of WAL", path_, journal);
+  if (journal != "wal") spdlog::warn("store file {} keeps journal mode \"{}\" instead of WAL", path_, journal);
   if (const int code = Query(db_, "PRAGMA synchronous = FULL")) return Failure(code);
   if (fresh) {
     if (const int code = Query(db_, kTableSql)) return Failure(code);
@@ -304,9 +312,10 @@ void SqliteKeyValueStore::Persist() {
     return;
   }
   if (!failing_)
-    spdlog::error("store: {} could not be written to {} ({}); kept in memory and tried again at the next write and "
-                  "every few seconds",
-                  keys, path_, error);
+    spdlog::error(
+        "store: {} could not be written to {} ({}); kept in memory and tried again at the next write and "
+        "every few seconds",
+        keys, path_, error);
   else
     spdlog::debug("store: {} still cannot be written to {} ({})", keys, path_, error);
   failing_ = true;

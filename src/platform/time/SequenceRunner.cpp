@@ -22,8 +22,10 @@ void SequenceRunner::Stop(SequenceId id) {
   auto found = running_.find(id);
   if (found == running_.end()) return;
   // A sequence that stops itself is ended once it suspends, never while its own frame runs.
-  if (IsExecuting(id)) found->second.stopRequested = true;
-  else End(found->second);
+  if (IsExecuting(id))
+    found->second.stopRequested = true;
+  else
+    End(found->second);
 }
 
 void SequenceRunner::StopAllOf(const void* owner) {
@@ -56,8 +58,10 @@ void SequenceRunner::RunPass() {
     auto found = running_.find(id);
     if (found == running_.end()) continue;
     const SequenceWake& wake = found->second.handle.promise().wake;
-    if (wake.kind == SequenceWake::Kind::NextFrame || wake.condition()) Resume(found->second);
-    else polled_.push_back(id);
+    if (wake.kind == SequenceWake::Kind::NextFrame || wake.condition())
+      Resume(found->second);
+    else
+      polled_.push_back(id);
   }
 }
 

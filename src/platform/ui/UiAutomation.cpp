@@ -76,8 +76,9 @@ void CheckPressable(Engine& engine, const std::string& verb, const UiNode& node)
   if (!UiSystem::IsInteractable(*node.object)) throw ScriptFailure{cannot + "it is not interactable"};
   SceneObject* hit = UiSystem::Of(engine).HitTest(node.rect.Center());
   if (!hit)
-    throw ScriptFailure{cannot + "nothing at its centre takes the press (no raycast target, a group faded out "
-                                 "or passing presses through, or no area)"};
+    throw ScriptFailure{cannot +
+                        "nothing at its centre takes the press (no raycast target, a group faded out "
+                        "or passing presses through, or no area)"};
   // Name the covering button rather than its label.
   const SceneObject* cover = UiSystem::HandlerOf(hit);
   if (cover != handler) throw ScriptFailure{cannot + "it is covered by '" + (cover ? cover : hit)->name + "'"};
@@ -96,7 +97,8 @@ ScriptCommand PointerCommand(Engine& engine, const std::string& verb, bool down,
   command.lastTakesRest = true;
   command.run = [&engine, verb, down, up](const ScriptArgs& args) -> ScriptWait {
     if (down && engine.ApplicationPaused())
-      throw ScriptFailure{"cannot " + verb + " '" + args[0] + "': the game is not in front (in the background or behind a full-screen ad)"};
+      throw ScriptFailure{"cannot " + verb + " '" + args[0] +
+                          "': the game is not in front (in the background or behind a full-screen ad)"};
     const UiNode node = FindShown(engine, verb, args[0]);
     if (down) CheckPressable(engine, verb, node);
     InputQueue& input = InputQueue::Of(engine);
@@ -120,8 +122,8 @@ ScriptCommand LocateCommand(Engine& engine, std::ostream& out) {
     const UiNode node = FindShown(engine, "locate", args[0]);
     const glm::vec2 screen = UiSystem::Of(engine).ScreenSize();
     const glm::vec2 centre = node.rect.Center();
-    const nlohmann::json located = {{"locate", args[0]}, {"x", centre.x}, {"y", screen.y - centre.y},
-                                    {"screen", {screen.x, screen.y}}};
+    const nlohmann::json located = {
+        {"locate", args[0]}, {"x", centre.x}, {"y", screen.y - centre.y}, {"screen", {screen.x, screen.y}}};
     out << located.dump() << std::endl;
     return nullptr;
   };

@@ -43,8 +43,8 @@ std::vector<UiNode> UiSystem::Nodes() const {
   return nodes;
 }
 
-void UiSystem::VisitTree(SceneObject& object, const Canvas* canvas, const UiRect& parentRect,
-                         OpacityGroup::State above, std::vector<UiNode>& nodes) const {
+void UiSystem::VisitTree(SceneObject& object, const Canvas* canvas, const UiRect& parentRect, OpacityGroup::State above,
+                         std::vector<UiNode>& nodes) const {
   if (!object.ActiveInHierarchy() || object.IsDestroyPending()) return;
   const OpacityGroup::State group = OpacityGroup::Apply(above, object);
   UiRect rect;

@@ -53,8 +53,8 @@ private:
     glm::vec2 position{0.0f};
   };
 
-  void VisitTree(SceneObject& object, const Canvas* canvas, const UiRect& parentRect,
-                 OpacityGroup::State above, std::vector<UiNode>& nodes) const;
+  void VisitTree(SceneObject& object, const Canvas* canvas, const UiRect& parentRect, OpacityGroup::State above,
+                 std::vector<UiNode>& nodes) const;
   void PointerDown(int pointerId, glm::vec2 position);
   // A pointer let go without `mayClick` (cancelled) sends its up hook but no click.
   void PointerUp(int pointerId, glm::vec2 position, bool mayClick);

@@ -55,8 +55,8 @@ void WindowEvents::Finger(const SDL_Event& event) {
   if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
   glm::ivec2 window{1};
   SDL_GetWindowSize(window_, &window.x, &window.y);
-  const glm::vec2 position = FromWindow(event.tfinger.x * static_cast<float>(window.x),
-                                        event.tfinger.y * static_cast<float>(window.y));
+  const glm::vec2 position =
+      FromWindow(event.tfinger.x * static_cast<float>(window.x), event.tfinger.y * static_cast<float>(window.y));
   const int pointer = FingerPointer(event.tfinger.fingerId);
   const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                              : event.type == SDL_FINGERUP ? PointerPhase::Up

@@ -9,7 +9,7 @@
 #include <vector>
 
 class AdvertisedGames {
- public:
+public:
   // The maker's game of that name; a name it does not know gets a game of its own colours.
   static const PosterGame& Maker(const std::string& name);
   // The in-house advertisements in picture order: picture i promotes the store package the

@@ -73,8 +73,8 @@ void DrawHero(PixelPainter& painter, const PosterGame& game, glm::vec2 o, float 
       for (const auto& [from, to] :
            {std::pair{at(0.32f, 0.55f), at(0.18f, 0.86f)}, std::pair{at(0.4f, 0.55f), at(0.42f, 0.9f)},
             std::pair{at(0.64f, 0.55f), at(0.62f, 0.9f)}, std::pair{at(0.7f, 0.55f), at(0.86f, 0.82f)}})
-        painter.Fill([=, from = from, to = to](glm::vec2 p) { return Sdf::Segment(p, from, to, line * 1.3f); },
-                     dark, bounds);
+        painter.Fill([=, from = from, to = to](glm::vec2 p) { return Sdf::Segment(p, from, to, line * 1.3f); }, dark,
+                     bounds);
       painter.Fill(
           [=](glm::vec2 p) { return Sdf::Box(p, at(0.5f, 0.52f), glm::vec2(s * 0.25f, s * 0.12f), s * 0.12f); }, body,
           bounds);

@@ -25,7 +25,7 @@ struct PosterGame {
 };
 
 class PosterArt {
- public:
+public:
   // The whole scene, hero included, `width` × `height` pixels.
   static std::shared_ptr<const Sprite> Poster(const PosterGame& game, int width, int height);
   // The scene without its hero.

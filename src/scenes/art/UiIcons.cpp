@@ -222,10 +222,16 @@ std::shared_ptr<const Sprite> UiIcons::Picture(UiIcon icon) {
 std::shared_ptr<const Sprite> UiIcons::EmptyStar() {
   static const std::shared_ptr<const Sprite> star =
       PixelPainter::PaintedWhenShown(kSize, kSize, [](PixelPainter& painter) {
-        painter.Fill([](glm::vec2 p) { return Sdf::Star(p, {48.0f, 51.0f}, 42.0f, 18.0f) - 2.0f; },
-                     glm::vec4(0.35f, 0.38f, 0.5f, 1.0f));
-        painter.Fill([](glm::vec2 p) { return Sdf::Star(p, {48.0f, 51.0f}, 32.0f, 12.0f); },
-                     glm::vec4(0.22f, 0.25f, 0.36f, 1.0f));
+        painter.Fill(
+            [](glm::vec2 p) {
+              return Sdf::Star(p, {48.0f, 51.0f}, 42.0f, 18.0f) - 2.0f;
+            },
+            glm::vec4(0.35f, 0.38f, 0.5f, 1.0f));
+        painter.Fill(
+            [](glm::vec2 p) {
+              return Sdf::Star(p, {48.0f, 51.0f}, 32.0f, 12.0f);
+            },
+            glm::vec4(0.22f, 0.25f, 0.36f, 1.0f));
       });
   return star;
 }

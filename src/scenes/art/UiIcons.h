@@ -28,7 +28,7 @@ enum class UiIcon {
 };
 
 class UiIcons {
- public:
+public:
   // Null for UiIcon::None.
   static std::shared_ptr<const Sprite> Picture(UiIcon icon);
   // The star drawn dim: a rating star not yet chosen.

@@ -18,8 +18,8 @@
 #include "race/RaceAutopilot.h"
 #include "race/RaceTracker.h"
 #include "race/splineMove.h"
-#include "scenes/content/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/content/GameContent.h"
 
 #include <limits>
 

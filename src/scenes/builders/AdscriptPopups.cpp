@@ -74,9 +74,14 @@ SceneObject& AdscriptPopups::PanelOf(Engine& engine, SceneObject& popup, const s
   SceneObject& panel = UiParts::Rect(engine, popup, prefix + "Panel", {.size = size});
   // Opaque, so the text on it reads clearly over any page.
   UiParts::Panel(panel, PanelTone::Popup, true);
-  UiParts::Label(engine, panel, {.name = prefix + "Title", .text = title, .role = TextRole::Heading,
-                                 .anchor = UiParts::kTop, .size = {size.x - 140.0f, 70.0f}, .offset = {0.0f, -55.0f},
-                                 .colour = UiStyle::kGold});
+  UiParts::Label(engine, panel,
+                 {.name = prefix + "Title",
+                  .text = title,
+                  .role = TextRole::Heading,
+                  .anchor = UiParts::kTop,
+                  .size = {size.x - 140.0f, 70.0f},
+                  .offset = {0.0f, -55.0f},
+                  .colour = UiStyle::kGold});
   return panel;
 }
 
@@ -185,8 +190,11 @@ SceneObject& AdscriptPopups::BuildMoreGamesPopup(Engine& engine, SceneObject& ro
   for (const auto& [name, x, image] : {std::tuple{"MoreGamesBtn1", -235.0f, &ads.MoreGamesImg1},
                                        std::tuple{"MoreGamesBtn2", 235.0f, &ads.MoreGamesImg2}}) {
     Button& picture = UiParts::MakeButton(engine, panel,
-                                          {.name = name, .size = {420.0f, 420.0f}, .offset = {x, -35.0f},
-                                           .tone = ButtonTone::Picture, .onClick = PassesName(handler, name)});
+                                          {.name = name,
+                                           .size = {420.0f, 420.0f},
+                                           .offset = {x, -35.0f},
+                                           .tone = ButtonTone::Picture,
+                                           .onClick = PassesName(handler, name)});
     *image = picture.Object().GetComponent<Image>();
     (*image)->preserveAspect = true;
   }
@@ -208,7 +216,9 @@ SceneObject& AdscriptPopups::BuildExitPage(Engine& engine, SceneObject& root, Ad
   SceneObject& panel = PanelOf(engine, page, "Exit", {1060.0f, 640.0f}, "Do you want to exit?");
   // The exit advertisement at its pictures' 5:3.
   Button& advert = UiParts::MakeButton(engine, panel,
-                                       {.name = "ExitGameLink", .size = {560.0f, 336.0f}, .offset = {0.0f, 30.0f},
+                                       {.name = "ExitGameLink",
+                                        .size = {560.0f, 336.0f},
+                                        .offset = {0.0f, 30.0f},
                                         .tone = ButtonTone::Picture,
                                         .onClick = Clicked(exit, &ExitPage::ExitGameLink)});
   ads.ExitAdImage = advert.Object().GetComponent<Image>();
@@ -225,8 +235,12 @@ SceneObject& AdscriptPopups::BuildExitPage(Engine& engine, SceneObject& root, Ad
   float x = -382.5f;
   for (const Choice& choice : choices) {
     UiParts::MakeButton(engine, panel,
-                        {.name = choice.name, .label = choice.label, .size = {240.0f, 76.0f}, .offset = {x, -240.0f},
-                         .tone = choice.tone, .onClick = Clicked(exit, choice.operation)});
+                        {.name = choice.name,
+                         .label = choice.label,
+                         .size = {240.0f, 76.0f},
+                         .offset = {x, -240.0f},
+                         .tone = choice.tone,
+                         .onClick = Clicked(exit, choice.operation)});
     x += 255.0f;
   }
   return page;
@@ -245,15 +259,22 @@ SceneObject& AdscriptPopups::BuildPrivacyPrompt(Engine& engine, SceneObject& roo
                   .offset = {0.0f, 40.0f}});
   const Ref<PrivacyPolicy> ref(policy);
   UiParts::MakeButton(engine, panel,
-                      {.name = "AcceptPrivacyButton", .label = "Accept", .size = kWideButton,
-                       .offset = {-170.0f, -160.0f}, .tone = ButtonTone::Go, .onClick = {UiParts::ClickSound(), [ref] {
-                                                                                            if (auto* p = ref.Get())
-                                                                                              p->CloseMe();
-                                                                                          }}});
+                      {.name = "AcceptPrivacyButton",
+                       .label = "Accept",
+                       .size = kWideButton,
+                       .offset = {-170.0f, -160.0f},
+                       .tone = ButtonTone::Go,
+                       .onClick = {UiParts::ClickSound(), [ref] {
+                                     if (auto* p = ref.Get()) p->CloseMe();
+                                   }}});
   UiParts::MakeButton(engine, panel,
-                      {.name = "QuitPrivacyButton", .label = "Quit", .size = kWideButton, .offset = {170.0f, -160.0f},
-                       .tone = ButtonTone::Danger, .onClick = {UiParts::ClickSound(), [ref] {
-                                                                 if (auto* p = ref.Get()) p->CloseApp();
-                                                               }}});
+                      {.name = "QuitPrivacyButton",
+                       .label = "Quit",
+                       .size = kWideButton,
+                       .offset = {170.0f, -160.0f},
+                       .tone = ButtonTone::Danger,
+                       .onClick = {UiParts::ClickSound(), [ref] {
+                                     if (auto* p = ref.Get()) p->CloseApp();
+                                   }}});
   return prompt;
 }

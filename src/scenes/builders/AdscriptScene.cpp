@@ -1,9 +1,9 @@
 #include "scenes/builders/AdscriptScene.h"
 
 #include "ads/AdScript.h"
+#include "ads/InHouseAds.h"
 #include "ads/InternalAdHandler.h"
 #include "ads/MenuAdHandler.h"
-#include "ads/InHouseAds.h"
 #include "ads/SuccessEvents.h"
 #include "ads/ToastMessage.h"
 #include "core/GameEnumsData.h"
@@ -16,12 +16,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "promo/ZorvoXMLReader.h"
+#include "scenes/art/AdvertisedGames.h"
 #include "scenes/builders/AdscriptPopups.h"
 #include "scenes/builders/FreeGiftPopup.h"
 #include "scenes/builders/FullScreenAdPanel.h"
 #include "scenes/builders/PosterFrame.h"
 #include "scenes/builders/UiParts.h"
-#include "scenes/art/AdvertisedGames.h"
 #include "services/Notify.h"
 #include "services/ShareApp.h"
 
@@ -65,9 +65,12 @@ void BuildInternalAd(Engine& engine, SceneObject& popup, const AdScriptSettings&
   constexpr glm::vec2 kFrame{800.0f, 450.0f};
   Image& picture = Picture(engine, popup, "internalAd", kFrame, {0.0f, -10.0f});
   handler->internalAd = &picture;
-  handler->motivationalText =
-      &UiParts::Label(engine, popup, {.name = "motivationalText", .role = TextRole::Lead, .anchor = UiParts::kBottom,
-                                      .size = {1000.0f, 70.0f}, .offset = {0.0f, 60.0f}});
+  handler->motivationalText = &UiParts::Label(engine, popup,
+                                              {.name = "motivationalText",
+                                               .role = TextRole::Lead,
+                                               .anchor = UiParts::kBottom,
+                                               .size = {1000.0f, 70.0f},
+                                               .offset = {0.0f, 60.0f}});
   // Each picture promotes the game of the store package its tap opens, under that game's caption.
   std::vector<PosterCaption::Poster> posters;
   for (std::size_t index = 0; index < kInHouseAds.size(); ++index) {
@@ -120,8 +123,9 @@ void AddMediatorDumpFields(Engine& engine) {
 }  // namespace
 
 void AdscriptScene::Register(Engine& engine, AdScriptSettings settings, std::string remoteConfigUrl) {
-  engine.RegisterScene(kName, kBuildIndex, [settings = std::move(settings), url = std::move(remoteConfigUrl)](
-                                               Engine& e) { Build(e, settings, url); });
+  engine.RegisterScene(
+      kName, kBuildIndex,
+      [settings = std::move(settings), url = std::move(remoteConfigUrl)](Engine& e) { Build(e, settings, url); });
 }
 
 void AdscriptScene::Build(Engine& engine, const AdScriptSettings& settings, const std::string& remoteConfigUrl) {

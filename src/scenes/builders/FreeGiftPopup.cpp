@@ -21,14 +21,13 @@ const glm::vec4 kTick{0.15f, 0.65f, 0.25f, 1.0f};
 // A button of the popup: it passes its name to the handler.
 Button& GiftButton(Engine& engine, SceneObject& panel, UiParts::ButtonOptions options, GiftHandler& gifts) {
   options.onClick = {UiParts::ClickSound(), [name = options.name, ref = Ref<GiftHandler>(&gifts)] {
-                    if (auto* handler = ref.Get()) handler->Gifts(name);
-                  }};
+                       if (auto* handler = ref.Get()) handler->Gifts(name);
+                     }};
   return UiParts::MakeButton(engine, panel, std::move(options));
 }
 
 // A gift button whose caption the handler writes; returns the caption.
-Text& Gift(Engine& engine, SceneObject& panel, const std::string& name, float y, ButtonTone tone,
-           GiftHandler& gifts) {
+Text& Gift(Engine& engine, SceneObject& panel, const std::string& name, float y, ButtonTone tone, GiftHandler& gifts) {
   Button& button =
       GiftButton(engine, panel, {.name = name, .size = kGiftSize, .offset = {0.0f, y}, .tone = tone}, gifts);
   return *button.Object().Child(0)->GetComponent<Text>();
@@ -42,9 +41,9 @@ Text& SocialGift(Engine& engine, SceneObject& panel, const std::string& name, fl
   SceneObject& gift = *caption.Object().Parent();
   button = gift.GetComponent<Button>();
   caption.Object().SetParent(&panel, false);
-  SceneObject& done = UiParts::Rect(engine, gift, name + "Done",
-                                    {.anchor = UiParts::kRight, .size = {60.0f, 60.0f}, .offset = {-42.0f, 0.0f}},
-                                    false);
+  SceneObject& done =
+      UiParts::Rect(engine, gift, name + "Done",
+                    {.anchor = UiParts::kRight, .size = {60.0f, 60.0f}, .offset = {-42.0f, 0.0f}}, false);
   Image& badge = UiParts::Paint(done, UiStyle::kWhite, false);
   badge.cornerRadius = 30.0f;
   UiParts::Write(UiParts::Fill(engine, done, name + "Tick"), "\u2713", TextRole::Heading, kTick).font =
@@ -61,9 +60,14 @@ void BuildFreeGiftPopup(Engine& engine, SceneObject& popupObject) {
       UiParts::Rect(engine, popupObject, "FreeGiftPanel", {.size = kPanelSize, .offset = {0.0f, -kBelowScreen}});
   UiParts::Panel(panel, PanelTone::Popup, true);
   gifts->popup = &panel;
-  UiParts::Label(engine, panel, {.name = "FreeGiftTitle", .text = "Free Gifts", .role = TextRole::Heading,
-                                 .anchor = UiParts::kTop, .size = {600.0f, 70.0f}, .offset = {0.0f, -50.0f},
-                                 .colour = UiStyle::kGold});
+  UiParts::Label(engine, panel,
+                 {.name = "FreeGiftTitle",
+                  .text = "Free Gifts",
+                  .role = TextRole::Heading,
+                  .anchor = UiParts::kTop,
+                  .size = {600.0f, 70.0f},
+                  .offset = {0.0f, -50.0f},
+                  .colour = UiStyle::kGold});
   gifts->likeText = &SocialGift(engine, panel, "Like", 160.0f, ButtonTone::Plain, *gifts, gifts->fbLike);
   gifts->subscribeText = &SocialGift(engine, panel, "Subscribe", 65.0f, ButtonTone::Danger, *gifts, gifts->Subscribe);
   gifts->shareText = &SocialGift(engine, panel, "Share", -30.0f, ButtonTone::Go, *gifts, gifts->share);

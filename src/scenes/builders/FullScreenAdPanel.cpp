@@ -8,8 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/builders/UiParts.h"
 #include "scenes/art/AdvertisedGames.h"
+#include "scenes/builders/UiParts.h"
 
 namespace {
 // The scene is painted smaller than the screen and drawn larger: it is soft sky and hills.

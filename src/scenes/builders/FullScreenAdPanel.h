@@ -11,7 +11,7 @@ class Engine;
 class SceneObject;
 
 class FullScreenAdPanel {
- public:
+public:
   // In front of the mediator's popups and of every scene's canvas.
   static constexpr int kSortOrder = 1000;
 

@@ -22,8 +22,8 @@ std::string GameDataError::Message(const AssetFiles& assets, const std::vector<s
   for (const std::string& error : errors) files.insert(FileOf(error));
   std::string fileList;
   for (const std::string& file : files) fileList += (fileList.empty() ? "" : ", ") + assets.PathOf(file).string();
-  std::string message = "The game data is damaged, so the game cannot start.\n\nFile: " + fileList +
-                        "\n\nWhat is wrong:\n";
+  std::string message =
+      "The game data is damaged, so the game cannot start.\n\nFile: " + fileList + "\n\nWhat is wrong:\n";
   for (std::size_t i = 0; i < errors.size() && i < kShownProblems; ++i) {
     const std::string& error = errors[i];
     message += "- " + (error.size() > kLongestProblem ? error.substr(0, kLongestProblem) + "..." : error) + "\n";
@@ -42,12 +42,19 @@ void GameDataError::Register(Engine& engine, std::string message) {
     page.SetActive(true);
     MenuSceneParts::Title(sceneEngine, page, "GameDataErrorTitle", "The game cannot start");
     Text& text = UiParts::Label(sceneEngine, page,
-                                {.name = "GameDataErrorText", .text = message, .role = TextRole::Body,
-                                 .size = {1120.0f, 460.0f}, .offset = {0.0f, 10.0f}});
+                                {.name = "GameDataErrorText",
+                                 .text = message,
+                                 .role = TextRole::Body,
+                                 .size = {1120.0f, 460.0f},
+                                 .offset = {0.0f, 10.0f}});
     text.alignment = TextAnchor::UpperLeft;
     UiParts::MakeButton(sceneEngine, page,
-                        {.name = "QuitButton", .label = "Quit", .anchor = UiParts::kBottom, .size = {240.0f, 72.0f},
-                         .offset = {0.0f, 70.0f}, .tone = ButtonTone::Danger,
+                        {.name = "QuitButton",
+                         .label = "Quit",
+                         .anchor = UiParts::kBottom,
+                         .size = {240.0f, 72.0f},
+                         .offset = {0.0f, 70.0f},
+                         .tone = ButtonTone::Danger,
                          .onClick = {[&sceneEngine] { sceneEngine.Quit(); }}});
   });
 }

@@ -10,13 +10,13 @@
 #include "race/GameController.h"
 #include "race/OpponentStandAside.h"
 #include "race/RaceTracker.h"
-#include "scenes/models/AnimalFactory.h"
-#include "scenes/content/GameContent.h"
-#include "scenes/models/LevelFactory.h"
 #include "scenes/builders/RaceCameraRig.h"
 #include "scenes/builders/RaceCanvas.h"
 #include "scenes/builders/RaceParticles.h"
 #include "scenes/builders/RaceSound.h"
+#include "scenes/content/GameContent.h"
+#include "scenes/models/AnimalFactory.h"
+#include "scenes/models/LevelFactory.h"
 
 #include <spdlog/spdlog.h>
 

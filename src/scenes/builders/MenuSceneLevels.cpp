@@ -80,8 +80,11 @@ SceneObject& MenuSceneLevels::BuildGrid(Engine& engine, SceneObject& page, Level
                            kRowGap * (0.5f - static_cast<float>(inPosition / kColumns))};
     const std::string name = "Level" + std::to_string(level);
     Button& button = UiParts::MakeButton(engine, content,
-                                         {.name = name + "Button", .label = std::to_string(level), .size = kLevelButton,
-                                          .offset = offset, .tone = ButtonTone::Go,
+                                         {.name = name + "Button",
+                                          .label = std::to_string(level),
+                                          .size = kLevelButton,
+                                          .offset = offset,
+                                          .tone = ButtonTone::Go,
                                           .onClick = {[ref = Ref<LevelSelection>(&selection), level] {
                                             if (LevelSelection* target = ref.Get()) target->SelectLevel(level);
                                           }}});
@@ -92,9 +95,14 @@ SceneObject& MenuSceneLevels::BuildGrid(Engine& engine, SceneObject& page, Level
     shade.cornerRadius = button.Object().GetComponent<Image>()->cornerRadius;
     UiParts::Icon(engine, lock, name + "LockIcon", UiIcon::Lock, 30.0f, {30.0f, 30.0f});
     const bool damaged = !selection.levelFaults.at(static_cast<std::size_t>(index)).empty();
-    UiParts::Label(engine, lock, {.name = name + "LockLabel", .text = damaged ? "Damaged" : "Locked",
-                                  .role = TextRole::Tiny, .anchor = UiParts::kBottom, .size = {kLevelButton.x, 24.0f},
-                                  .offset = {0.0f, 13.0f}, .colour = {0.85f, 0.85f, 0.85f, 1.0f}});
+    UiParts::Label(engine, lock,
+                   {.name = name + "LockLabel",
+                    .text = damaged ? "Damaged" : "Locked",
+                    .role = TextRole::Tiny,
+                    .anchor = UiParts::kBottom,
+                    .size = {kLevelButton.x, 24.0f},
+                    .offset = {0.0f, 13.0f},
+                    .colour = {0.85f, 0.85f, 0.85f, 1.0f}});
     selection.levels.emplace_back(&button);
   }
   return content;

@@ -33,9 +33,12 @@ SceneObject& MenuSceneMainPage::Build(Engine& engine, SceneObject& canvas, PageH
   SceneObject& banner = UiParts::Rect(engine, page, "GameTitleBanner",
                                       {.anchor = UiParts::kTop, .size = {740.0f, 96.0f}, .offset = {0.0f, -72.0f}});
   UiParts::Panel(banner, PanelTone::Popup, false);
-  Text& title = UiParts::Label(engine, banner, {.name = "GameTitle", .text = "Animal Obstacle Race",
-                                                .role = TextRole::Title, .size = {720.0f, 90.0f},
-                                                .colour = UiStyle::kGold});
+  Text& title = UiParts::Label(engine, banner,
+                               {.name = "GameTitle",
+                                .text = "Animal Obstacle Race",
+                                .role = TextRole::Title,
+                                .size = {720.0f, 90.0f},
+                                .colour = UiStyle::kGold});
   title.Object().AddComponent<CrossFade>();
   menu->coinsText = &MenuSceneParts::CoinDisplay(engine, page, "MenuCoinsText");
   BuildButtons(engine, page, pages, common, *menu);
@@ -44,8 +47,8 @@ SceneObject& MenuSceneMainPage::Build(Engine& engine, SceneObject& canvas, PageH
   return page;
 }
 
-void MenuSceneMainPage::BuildButtons(Engine& engine, SceneObject& page, PageHandler& pages,
-                                     CommonClickEvents& common, MenuPage& menu) {
+void MenuSceneMainPage::BuildButtons(Engine& engine, SceneObject& page, PageHandler& pages, CommonClickEvents& common,
+                                     MenuPage& menu) {
   SceneObject& column =
       UiParts::Rect(engine, page, "MenuButtons", {.size = {400.0f, 500.0f}, .offset = {0.0f, -60.0f}});
   // The slide-in wants a group on its object, though this row never fades.
@@ -97,9 +100,14 @@ SceneObject& MenuSceneMainPage::BuildChooser(Engine& engine, SceneObject& page, 
   SceneObject& panel = UiParts::Rect(engine, chooser, "ChooserPanel", {.size = {880.0f, 350.0f}});
   // Opaque: the menu's buttons behind it must not show through its title.
   UiParts::Panel(panel, PanelTone::Popup, true);
-  UiParts::Label(engine, panel, {.name = "ChooserTitle", .text = "Choose a Family", .role = TextRole::Heading,
-                                 .anchor = UiParts::kTop, .size = {700.0f, 70.0f}, .offset = {0.0f, -55.0f},
-                                 .colour = UiStyle::kGold});
+  UiParts::Label(engine, panel,
+                 {.name = "ChooserTitle",
+                  .text = "Choose a Family",
+                  .role = TextRole::Heading,
+                  .anchor = UiParts::kTop,
+                  .size = {700.0f, 70.0f},
+                  .offset = {0.0f, -55.0f},
+                  .colour = UiStyle::kGold});
   auto* pulse = panel.AddComponent<RandomButtonsTween>();
   struct Family {
     const char* name;
@@ -113,8 +121,11 @@ SceneObject& MenuSceneMainPage::BuildChooser(Engine& engine, SceneObject& page, 
   float x = -280.0f;
   for (const Family& family : families) {
     Button& button = UiParts::MakeButton(engine, panel,
-                                         {.name = family.name, .label = family.label, .size = kFamilyButton,
-                                          .offset = {x, -35.0f}, .tone = family.tone,
+                                         {.name = family.name,
+                                          .label = family.label,
+                                          .size = kFamilyButton,
+                                          .offset = {x, -35.0f},
+                                          .tone = family.tone,
                                           .onClick = {MenuSceneParts::Call(pages, family.open)}});
     pulse->buttons.emplace_back(&button.Object());
     x += 280.0f;

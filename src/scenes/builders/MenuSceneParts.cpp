@@ -36,16 +36,21 @@ Button& MenuSceneParts::BackButton(Engine& engine, SceneObject& page, const std:
 
 Text& MenuSceneParts::Title(Engine& engine, SceneObject& page, const std::string& name, const std::string& title) {
   return UiParts::Label(engine, page,
-                        {.name = name, .text = title, .role = TextRole::Title, .anchor = UiParts::kTop,
-                         .size = {720.0f, 80.0f}, .offset = {0.0f, -60.0f}, .colour = UiStyle::kGold});
+                        {.name = name,
+                         .text = title,
+                         .role = TextRole::Title,
+                         .anchor = UiParts::kTop,
+                         .size = {720.0f, 80.0f},
+                         .offset = {0.0f, -60.0f},
+                         .colour = UiStyle::kGold});
 }
 
 Text& MenuSceneParts::CoinDisplay(Engine& engine, SceneObject& page, const std::string& name) {
   const glm::vec2 size{240.0f, 64.0f};
-  SceneObject& panel =
-      UiParts::Rect(engine, page, name + "Panel",
-                    {.anchor = UiParts::kTopRight, .size = size,
-                     .offset = {-kCornerMargin.x - size.x / 2.0f, -kCornerMargin.y - size.y / 2.0f}});
+  SceneObject& panel = UiParts::Rect(engine, page, name + "Panel",
+                                     {.anchor = UiParts::kTopRight,
+                                      .size = size,
+                                      .offset = {-kCornerMargin.x - size.x / 2.0f, -kCornerMargin.y - size.y / 2.0f}});
   UiParts::Panel(panel, PanelTone::Plate, false);
   UiParts::Icon(engine, panel, name + "Icon", UiIcon::Coin, 44.0f, {-size.x / 2.0f + 34.0f, 0.0f});
   UiParts::Label(engine, panel,

@@ -26,8 +26,7 @@ public:
   static SceneObject& Page(Engine& engine, SceneObject& canvas, const std::string& name);
   static SceneObject& OpaquePage(Engine& engine, SceneObject& canvas, const std::string& name);
   // The back button of a page, in its top-left corner.
-  static Button& BackButton(Engine& engine, SceneObject& page, const std::string& name,
-                            std::function<void()> onClick);
+  static Button& BackButton(Engine& engine, SceneObject& page, const std::string& name, std::function<void()> onClick);
   // The page's title along its top edge.
   static Text& Title(Engine& engine, SceneObject& page, const std::string& name, const std::string& title);
   // The coin balance in the page's top-right corner; the returned text is the one its page refreshes.

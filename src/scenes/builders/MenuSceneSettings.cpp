@@ -16,14 +16,19 @@ void MenuSceneSettings::BuildSiblingGames(Engine& engine, SceneObject& page, Com
   // Named by the build's settings, which the mediator carries; without them there is nothing to show.
   const AdScript* ads = AdScript::_instance.Get();
   if (!ads || ads->siblingGameOneName.empty() || ads->siblingGameTwoName.empty()) return;
-  UiParts::Label(engine, page, {.name = "SiblingGamesCaption", .text = "More From Us", .size = {400.0f, 44.0f},
-                                .offset = {0.0f, -242.0f}});
+  UiParts::Label(
+      engine, page,
+      {.name = "SiblingGamesCaption", .text = "More From Us", .size = {400.0f, 44.0f}, .offset = {0.0f, -242.0f}});
   UiParts::MakeButton(engine, page,
-                      {.name = "SiblingGameOneButton", .label = ads->siblingGameOneName, .size = {300.0f, 70.0f},
+                      {.name = "SiblingGameOneButton",
+                       .label = ads->siblingGameOneName,
+                       .size = {300.0f, 70.0f},
                        .offset = {-170.0f, -302.0f},
                        .onClick = {MenuSceneParts::Call(common, &CommonClickEvents::SiblingGameOne)}});
   UiParts::MakeButton(engine, page,
-                      {.name = "SiblingGameTwoButton", .label = ads->siblingGameTwoName, .size = {300.0f, 70.0f},
+                      {.name = "SiblingGameTwoButton",
+                       .label = ads->siblingGameTwoName,
+                       .size = {300.0f, 70.0f},
                        .offset = {170.0f, -302.0f},
                        .onClick = {MenuSceneParts::Call(common, &CommonClickEvents::SiblingGameTwo)}});
 }
@@ -39,8 +44,12 @@ SceneObject& MenuSceneSettings::Build(Engine& engine, SceneObject& canvas, PageH
   MenuSceneParts::BackButton(engine, page, "SettingsBackButton", MenuSceneParts::Call(pages, &PageHandler::Open_Menu));
   settings->coinsText = &MenuSceneParts::CoinDisplay(engine, page, "SettingsCoinsText");
 
-  UiParts::Label(engine, page, {.name = "SoundCaption", .text = "Sound", .role = TextRole::Lead,
-                                .size = {300.0f, 60.0f}, .offset = {0.0f, 130.0f}});
+  UiParts::Label(engine, page,
+                 {.name = "SoundCaption",
+                  .text = "Sound",
+                  .role = TextRole::Lead,
+                  .size = {300.0f, 60.0f},
+                  .offset = {0.0f, 130.0f}});
   // A round button; the settings switch its icon between the two speakers.
   Button& sound = UiParts::MakeButton(engine, page,
                                       {.name = "SoundButton",

@@ -6,11 +6,11 @@
 #include "platform/object/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "scenes/models/AnimalFactory.h"
 #include "scenes/builders/MenuSceneParts.h"
 #include "scenes/builders/MenuSceneStage.h"
-#include "scenes/models/ShowroomFraming.h"
 #include "scenes/builders/UiParts.h"
+#include "scenes/models/AnimalFactory.h"
+#include "scenes/models/ShowroomFraming.h"
 
 #include <spdlog/spdlog.h>
 

@@ -43,8 +43,8 @@ constexpr glm::vec3 kBulbColours[] = {
 
 void BuildTree(SceneObject& set, int number, const glm::vec3& foot, float height) {
   SceneObject& tree = PrimitivePart::Pivot(set, "Tree" + std::to_string(number), foot);
-  PrimitivePart::Mesh(tree, "Trunk", PrimitiveMesh::Cylinder, {0.0f, 0.4f * height, 0.0f},
-                      {0.3f, 0.8f * height, 0.3f}, kBark);
+  PrimitivePart::Mesh(tree, "Trunk", PrimitiveMesh::Cylinder, {0.0f, 0.4f * height, 0.0f}, {0.3f, 0.8f * height, 0.3f},
+                      kBark);
   PrimitivePart::Mesh(tree, "Crown", PrimitiveMesh::Cone, {0.0f, 1.3f * height, 0.0f},
                       {0.9f * height, 1.3f * height, 0.9f * height}, kLeaves);
 }

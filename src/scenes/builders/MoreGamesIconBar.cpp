@@ -23,14 +23,22 @@ MoreGamesIcon& MoreGamesIconBar::Build(Engine& engine, SceneObject& page, const 
       false);
   UiParts::Panel(bar, PanelTone::Plate, false);
   auto& icons = *bar.AddComponent<MoreGamesIcon>();
-  UiParts::Label(engine, bar, {.name = name + "Caption", .text = "More Games", .role = TextRole::Caption,
-                               .anchor = UiParts::kTop, .size = {kBar.x, 36.0f}, .offset = {0.0f, -24.0f},
-                               .colour = UiStyle::kGold});
+  UiParts::Label(engine, bar,
+                 {.name = name + "Caption",
+                  .text = "More Games",
+                  .role = TextRole::Caption,
+                  .anchor = UiParts::kTop,
+                  .size = {kBar.x, 36.0f},
+                  .offset = {0.0f, -24.0f},
+                  .colour = UiStyle::kGold});
   for (const auto& [button, x, image] : {std::tuple{"MoreGamesIcon1", -64.0f, &icons.mgIconImg_1},
                                          std::tuple{"MoreGamesIcon2", 64.0f, &icons.mgIconImg_2}}) {
     Button& icon = UiParts::MakeButton(
         engine, bar,
-        {.name = button, .size = kIcon, .offset = {x, -20.0f}, .tone = ButtonTone::Picture,
+        {.name = button,
+         .size = kIcon,
+         .offset = {x, -20.0f},
+         .tone = ButtonTone::Picture,
          .onClick = {UiParts::ClickSound(), [ref = Ref<MoreGamesIcon>(&icons), name = std::string(button)] {
                        if (MoreGamesIcon* target = ref.Get()) target->OnButtonClick(name);
                      }}});

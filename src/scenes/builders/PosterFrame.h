@@ -13,6 +13,6 @@ class Engine;
 class Image;
 
 class PosterFrame {
- public:
+public:
   static void Letter(Engine& engine, Image& frame, std::vector<PosterCaption::Poster> posters);
 };

@@ -59,9 +59,9 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
                                            .overScene = true});
   built.playerTracker = &RaceProgressBar::Build(engine, canvas, "PlayerProgress", "You",
                                                 RaceProgressBar::Follows::player, kPlayerColour, {640.0f, -35.0f});
-  built.opponentTracker = &RaceProgressBar::Build(engine, canvas, "OpponentProgress", "Rival",
-                                                  RaceProgressBar::Follows::opponent, kOpponentColour,
-                                                  {640.0f, -70.0f});
+  built.opponentTracker =
+      &RaceProgressBar::Build(engine, canvas, "OpponentProgress", "Rival", RaceProgressBar::Follows::opponent,
+                              kOpponentColour, {640.0f, -70.0f});
   // The corner buttons stand far enough in that their press effect stays on the screen.
   UiParts::MakeButton(engine, canvas,
                       {.name = "PauseButton",
@@ -71,11 +71,14 @@ RaceCanvas::Built RaceCanvas::Build(Engine& engine) {
                        .offset = {-75.0f, -50.0f},
                        .tone = ButtonTone::Hud,
                        .onClick = {UiParts::ClickSound(), OnRace(&GameController::ShowPausePage)}});
-  Button& water = UiParts::MakeButton(
-      engine, canvas,
-      {.name = "WaterButton", .label = "Water on", .anchor = UiParts::kTopRight, .size = {150.0f, 56.0f},
-       .offset = {-105.0f, -130.0f}, .tone = ButtonTone::Hud,
-       .onClick = {UiParts::ClickSound(), OnRace(&GameController::DisableWater)}});
+  Button& water = UiParts::MakeButton(engine, canvas,
+                                      {.name = "WaterButton",
+                                       .label = "Water on",
+                                       .anchor = UiParts::kTopRight,
+                                       .size = {150.0f, 56.0f},
+                                       .offset = {-105.0f, -130.0f},
+                                       .tone = ButtonTone::Hud,
+                                       .onClick = {UiParts::ClickSound(), OnRace(&GameController::DisableWater)}});
   // The label says what the toggle has left: the water shown or hidden.
   Text* waterLabel = water.Object().FindChild("WaterButtonLabel")->GetComponent<Text>();
   water.onClick.push_back([waterLabel] {

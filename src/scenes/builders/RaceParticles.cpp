@@ -61,7 +61,7 @@ SceneObject& RaceParticles::BuildWinConfetti(Engine& engine) {
   confetti->maxSpin = 540.0f;
   confetti->startRadius = 0.6f;
   confetti->shape = ParticleShape::Confetti;
-  confetti->palette = {{0.98f, 0.27f, 0.42f, 1.0f}, {1.0f, 0.8f, 0.15f, 1.0f}, {0.25f, 0.72f, 1.0f, 1.0f},
+  confetti->palette = {{0.98f, 0.27f, 0.42f, 1.0f}, {1.0f, 0.8f, 0.15f, 1.0f},  {0.25f, 0.72f, 1.0f, 1.0f},
                        {0.35f, 0.88f, 0.42f, 1.0f}, {0.75f, 0.42f, 1.0f, 1.0f}, {1.0f, 0.55f, 0.2f, 1.0f}};
   // Upward in a wide cone, falling back over the animal.
   confetti->spreadAngle = 50.0f;

@@ -25,11 +25,21 @@ void BuildTag(Engine& engine, SceneObject& canvas, const std::string& name, cons
   const glm::vec2 textSize{size.x, 44.0f};
   const glm::vec2 textAt{0.0f, -0.5f * textSize.y};
   UiParts::Label(engine, content,
-                 {.name = name + "Shadow", .text = label, .role = role, .anchor = UiParts::kTop, .size = textSize,
-                  .offset = textAt + glm::vec2(2.0f, -2.0f), .colour = kShadow});
+                 {.name = name + "Shadow",
+                  .text = label,
+                  .role = role,
+                  .anchor = UiParts::kTop,
+                  .size = textSize,
+                  .offset = textAt + glm::vec2(2.0f, -2.0f),
+                  .colour = kShadow});
   UiParts::Label(engine, content,
-                 {.name = name + "Text", .text = label, .role = role, .anchor = UiParts::kTop, .size = textSize,
-                  .offset = textAt, .colour = colour});
+                 {.name = name + "Text",
+                  .text = label,
+                  .role = role,
+                  .anchor = UiParts::kTop,
+                  .size = textSize,
+                  .offset = textAt,
+                  .colour = colour});
   if (arrow) {
     SceneObject& pointer = UiParts::Rect(engine, content, name + "Arrow",
                                          {.anchor = UiParts::kBottom, .size = {30.0f, 30.0f}, .offset = {0.0f, 15.0f}});

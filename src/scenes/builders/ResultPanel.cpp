@@ -87,8 +87,12 @@ SceneObject& ResultPanel::BuildPreFailBar(Engine& engine, SceneObject& panel, Re
   // frame is already drawn.
   ring.SetFillAmount(0.0f);
   countdown->rotateBar = &ring;
-  UiParts::Label(engine, bar, {.name = "PreFailCaption", .text = "Continue the race?", .role = TextRole::Lead,
-                               .size = {480.0f, 50.0f}, .offset = {0.0f, -50.0f}});
+  UiParts::Label(engine, bar,
+                 {.name = "PreFailCaption",
+                  .text = "Continue the race?",
+                  .role = TextRole::Lead,
+                  .size = {480.0f, 50.0f},
+                  .offset = {0.0f, -50.0f}});
 
   UiParts::MakeButton(engine, bar,
                       {.name = "ResumeVideoButton",
@@ -99,8 +103,11 @@ SceneObject& ResultPanel::BuildPreFailBar(Engine& engine, SceneObject& panel, Re
                        .tone = ButtonTone::Go,
                        .onClick = {UiParts::ClickSound(), ResumeWithVideo}});
   UiParts::MakeButton(engine, bar,
-                      {.name = "GiveUpButton", .label = "Give up", .size = {250.0f, 80.0f},
-                       .offset = {140.0f, -160.0f}, .tone = ButtonTone::Danger,
+                      {.name = "GiveUpButton",
+                       .label = "Give up",
+                       .size = {250.0f, 80.0f},
+                       .offset = {140.0f, -160.0f},
+                       .tone = ButtonTone::Danger,
                        .onClick = {OnPage(page, &ResultPage::OpenLevelFailPage)}});
   return bar;
 }
@@ -110,8 +117,12 @@ SceneObject& ResultPanel::BuildBody(Engine& engine, SceneObject& panel, ResultPa
   UiParts::Panel(body, PanelTone::Popup, true);
   // Room for the longest outcome on one line.
   page.titleText = &UiParts::Label(engine, body,
-                                   {.name = "TitleText", .role = TextRole::Heading, .anchor = UiParts::kTop,
-                                    .size = {640.0f, 70.0f}, .offset = {0.0f, -55.0f}, .colour = UiStyle::kGold});
+                                   {.name = "TitleText",
+                                    .role = TextRole::Heading,
+                                    .anchor = UiParts::kTop,
+                                    .size = {640.0f, 70.0f},
+                                    .offset = {0.0f, -55.0f},
+                                    .colour = UiStyle::kGold});
 
   // The win's picture carries the reward row: the page shows both on a win only, so no other outcome
   // shows a reward it did not pay.
@@ -126,20 +137,29 @@ SceneObject& ResultPanel::BuildBody(Engine& engine, SceneObject& panel, ResultPa
   turn->axis = RotateObject::RotationAxis::Z;
   turn->speed = -35.0f;
   UiParts::Paint(UiParts::Fill(engine, picture, "WinMedal"), glm::vec4(1.0f), false).sprite = RaceSprites::Medal();
-  UiParts::Label(engine, picture, {.name = "WinPictureLabel", .text = "1st", .role = TextRole::Heading,
-                                   .size = {120.0f, 60.0f}, .offset = {0.0f, -8.0f},
-                                   .colour = {0.45f, 0.25f, 0.0f, 1.0f}});
+  UiParts::Label(engine, picture,
+                 {.name = "WinPictureLabel",
+                  .text = "1st",
+                  .role = TextRole::Heading,
+                  .size = {120.0f, 60.0f},
+                  .offset = {0.0f, -8.0f},
+                  .colour = {0.45f, 0.25f, 0.0f, 1.0f}});
   constexpr glm::vec2 kValue{220.0f, 50.0f};
-  UiParts::Label(engine, picture, {.name = "RewardCaption", .text = "Reward", .size = kValue,
-                                   .offset = glm::vec2(-120.0f, -10.0f) - kPictureOffset});
+  UiParts::Label(engine, picture,
+                 {.name = "RewardCaption",
+                  .text = "Reward",
+                  .size = kValue,
+                  .offset = glm::vec2(-120.0f, -10.0f) - kPictureOffset});
   page.levelRewardTxt = &UiParts::Label(engine, picture,
-                                        {.name = "RewardText", .text = "0", .size = kValue,
+                                        {.name = "RewardText",
+                                         .text = "0",
+                                         .size = kValue,
                                          .offset = glm::vec2(120.0f, -10.0f) - kPictureOffset,
                                          .colour = UiStyle::kGold});
   UiParts::Label(engine, body, {.name = "CoinsCaption", .text = "Coins", .size = kValue, .offset = {-120.0f, -80.0f}});
-  page.totalCoinsText = &UiParts::Label(engine, body,
-                                        {.name = "CoinsText", .text = "0", .size = kValue, .offset = {120.0f, -80.0f},
-                                         .colour = UiStyle::kGold});
+  page.totalCoinsText = &UiParts::Label(
+      engine, body,
+      {.name = "CoinsText", .text = "0", .size = kValue, .offset = {120.0f, -80.0f}, .colour = UiStyle::kGold});
   // The reward counts into the total beside a coin that bounces at each tick.
   SceneObject& coin = UiParts::Rect(engine, body, "CoinIcon", {.size = {40.0f, 40.0f}, .offset = {40.0f, -80.0f}});
   UiParts::Paint(coin, glm::vec4(1.0f), false).sprite = RaceSprites::Coin();

@@ -67,8 +67,9 @@ Text& UiParts::Write(SceneObject& object, const std::string& text, TextRole role
 }
 
 Text& UiParts::Label(Engine& engine, SceneObject& parent, const LabelOptions& options) {
-  Text& text = Write(Rect(engine, parent, options.name, {.anchor = options.anchor, .size = options.size, .offset = options.offset}),
-                     options.text, options.role, options.colour);
+  Text& text = Write(
+      Rect(engine, parent, options.name, {.anchor = options.anchor, .size = options.size, .offset = options.offset}),
+      options.text, options.role, options.colour);
   if (options.overScene) UiStyle::OverScene(text);
   return text;
 }
@@ -80,8 +81,12 @@ SceneObject& UiParts::LoadingOverlay(Engine& engine, SceneObject& parent, const 
   SceneObject& spinner = Rect(engine, overlay, name + "Spinner", {.size = {90.0f, 90.0f}, .offset = {0.0f, 40.0f}});
   Paint(spinner, UiStyle::kGold, false);
   animation->rotator = &spinner;
-  animation->LoadingText = &Label(engine, overlay, {.name = name + "Text", .text = "Loading", .role = TextRole::Heading,
-                                                    .size = {400.0f, 64.0f}, .offset = {0.0f, -60.0f}});
+  animation->LoadingText = &Label(engine, overlay,
+                                  {.name = name + "Text",
+                                   .text = "Loading",
+                                   .role = TextRole::Heading,
+                                   .size = {400.0f, 64.0f},
+                                   .offset = {0.0f, -60.0f}});
   return overlay;
 }
 

@@ -5,8 +5,8 @@
 //
 //   UiParts::MakeButton(engine, page, {.name = "PlayButton", .label = "Play", .size = {340, 78},
 //                                      .offset = {0, 190}, .tone = ButtonTone::Go, .onClick = {...}});
-#include "scenes/builders/UiStyle.h"
 #include "scenes/art/UiIcons.h"
+#include "scenes/builders/UiStyle.h"
 
 #include <glm/glm.hpp>
 

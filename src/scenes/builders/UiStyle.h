@@ -44,31 +44,31 @@ enum class TextRole {
 
 class UiStyle {
 public:
- static constexpr glm::vec4 kGold{1.0f, 0.8f, 0.18f, 1.0f};
- static constexpr glm::vec4 kWhite{1.0f};
- // The outline and shadow of text, and the ink of text on light ground.
- static constexpr glm::vec4 kInk{0.1f, 0.08f, 0.2f, 1.0f};
- // Behind a popup: the page below shows through, dimmed.
- static constexpr glm::vec4 kBackdrop{0.05f, 0.07f, 0.16f, 0.8f};
- static constexpr glm::vec4 kDim{0.02f, 0.03f, 0.1f, 0.55f};
- // Text that says less than the rest (hints, locks).
- static constexpr glm::vec4 kMuted{0.72f, 0.76f, 0.9f, 1.0f};
+  static constexpr glm::vec4 kGold{1.0f, 0.8f, 0.18f, 1.0f};
+  static constexpr glm::vec4 kWhite{1.0f};
+  // The outline and shadow of text, and the ink of text on light ground.
+  static constexpr glm::vec4 kInk{0.1f, 0.08f, 0.2f, 1.0f};
+  // Behind a popup: the page below shows through, dimmed.
+  static constexpr glm::vec4 kBackdrop{0.05f, 0.07f, 0.16f, 0.8f};
+  static constexpr glm::vec4 kDim{0.02f, 0.03f, 0.1f, 0.55f};
+  // Text that says less than the rest (hints, locks).
+  static constexpr glm::vec4 kMuted{0.72f, 0.76f, 0.9f, 1.0f};
 
- // Paints `image` as a button of the tone; its colour is the face's bottom colour.
- static void Button(Image& image, ButtonTone tone, glm::vec2 size);
- static void Panel(Image& image, PanelTone tone);
- // A full page behind the menus' pages: a bright sky from top to bottom.
- static void Page(Image& image);
- // The colour a button of the tone shows (its face's bottom), for code that tints by hand.
- static glm::vec4 ButtonColour(ButtonTone tone);
+  // Paints `image` as a button of the tone; its colour is the face's bottom colour.
+  static void Button(Image& image, ButtonTone tone, glm::vec2 size);
+  static void Panel(Image& image, PanelTone tone);
+  // A full page behind the menus' pages: a bright sky from top to bottom.
+  static void Page(Image& image);
+  // The colour a button of the tone shows (its face's bottom), for code that tints by hand.
+  static glm::vec4 ButtonColour(ButtonTone tone);
 
- static void Style(Text& text, TextRole role);
- // Outline and shadow for text that sits on the 3D scene or a picture.
- static void OverScene(Text& text);
- static int FontSize(TextRole role);
- // A button's label follows the button's height, so small corner buttons keep readable text, up to a
- // size that tall buttons share.
- static int ButtonLabelSize(glm::vec2 buttonSize);
- // The side of an icon on a button of this size.
- static float IconSize(glm::vec2 buttonSize, bool withLabel);
+  static void Style(Text& text, TextRole role);
+  // Outline and shadow for text that sits on the 3D scene or a picture.
+  static void OverScene(Text& text);
+  static int FontSize(TextRole role);
+  // A button's label follows the button's height, so small corner buttons keep readable text, up to a
+  // size that tall buttons share.
+  static int ButtonLabelSize(glm::vec2 buttonSize);
+  // The side of an icon on a button of this size.
+  static float IconSize(glm::vec2 buttonSize, bool withLabel);
 };

@@ -17,7 +17,7 @@
 #include <vector>
 
 class AnimalCatalog {
- public:
+public:
   struct Family {
     std::vector<AnimalEntry> animals;
     // Showroom indices of the animals shown with the camera close-up (the tall ones).
@@ -39,7 +39,7 @@ class AnimalCatalog {
   // Null when no animal has that name.
   const AnimalEntry* Find(std::string_view name) const;
 
- private:
+private:
   std::array<Family, 3> families_;
 };
 

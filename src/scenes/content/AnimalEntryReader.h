@@ -5,11 +5,11 @@
 #include "scenes/content/JsonFieldReader.h"
 
 class AnimalEntryReader {
- public:
+public:
   // `entry` is the animal's object; `where` names its place in the file ("animals.json: forest[1]").
   static AnimalEntry Read(const nlohmann::json& entry, const std::string& where, std::vector<std::string>& errors);
 
- private:
+private:
   static void ReadColours(JsonFieldReader& colours, AnimalEntry::Colours& out);
   static void ReadShape(JsonFieldReader& shape, AnimalEntry::Shape& out);
   static void ReadCall(JsonFieldReader& call, AnimalEntry::Call& out);

@@ -9,10 +9,8 @@ GameContent::LoadResult GameContent::Load(const AssetFiles& assets) {
   GameSettings::LoadResult settings = GameSettings::Load(assets);
   LoadResult result;
   std::optional<LevelCatalog>& playable = levels.catalog ? levels.catalog : levels.withLockedLevels;
-  const bool anyLevelPlays =
-      playable && std::any_of(playable->Faults().begin(), playable->Faults().end(), [](const std::string& fault) {
-        return fault.empty();
-      });
+  const bool anyLevelPlays = playable && std::any_of(playable->Faults().begin(), playable->Faults().end(),
+                                                     [](const std::string& fault) { return fault.empty(); });
   if (animals.catalog && anyLevelPlays && settings.settings) {
     result.content = GameContent(std::move(*animals.catalog), std::move(*playable), std::move(*settings.settings));
     result.lockedLevels = std::move(levels.errors);

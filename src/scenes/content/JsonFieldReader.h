@@ -21,7 +21,7 @@
 std::string JsonErrorText(const nlohmann::json::exception& error);
 
 class JsonFieldReader {
- public:
+public:
   // `where` names the object ("animals.json: forest[1] \"BEAR\""); `prefix` is put before every
   // field name of a nested object ("shape.").
   JsonFieldReader(const nlohmann::json& object, std::string where, std::vector<std::string>& errors,
@@ -60,7 +60,7 @@ class JsonFieldReader {
   // Once an entry's name is read, later messages name the entry by it.
   void SetWhere(std::string where) { where_ = std::move(where); }
 
- private:
+private:
   // The field, marked as read; null and reported when missing and `required`.
   const nlohmann::json* Field(std::string_view key, bool required);
   void FailWithValue(std::string_view key, std::string_view expectation, const nlohmann::json& value);

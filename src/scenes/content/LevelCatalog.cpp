@@ -3,9 +3,8 @@
 #include "scenes/content/JsonFieldReader.h"
 #include "scenes/content/LevelRecipeReader.h"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/fmt/fmt.h>
-
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -14,8 +13,8 @@ constexpr int kMostCoins = 100000;
 std::vector<int> ReadRewards(const nlohmann::json& list, const std::string& fileName, JsonFieldReader& fields,
                              std::vector<std::string>& errors) {
   if (list.size() != LevelCatalog::kLevelCount)
-    fields.Fail("levelRewards", fmt::format("must hold {} entries, one per level, got {}", LevelCatalog::kLevelCount,
-                                            list.size()));
+    fields.Fail("levelRewards",
+                fmt::format("must hold {} entries, one per level, got {}", LevelCatalog::kLevelCount, list.size()));
   std::vector<int> rewards;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const nlohmann::json& entry = list[i];
@@ -71,8 +70,10 @@ LevelCatalog::Result LevelCatalog::Parse(std::string_view text, std::string_view
   if (const nlohmann::json* rewards = fields.Array("levelRewards"))
     catalog.levelRewards_ = ReadRewards(*rewards, file, fields, result.errors);
   fields.RejectUnknown();
-  if (result.errors.empty()) result.catalog = std::move(catalog);
-  else if (result.errors.size() == levelErrors) result.withLockedLevels = std::move(catalog);
+  if (result.errors.empty())
+    result.catalog = std::move(catalog);
+  else if (result.errors.size() == levelErrors)
+    result.withLockedLevels = std::move(catalog);
   return result;
 }
 

@@ -47,8 +47,10 @@ std::optional<LevelRecipe> LevelRecipeReader::Read(const nlohmann::json& entry, 
   const std::size_t before = errors.size();
   JsonFieldReader fields(entry, where, errors);
   LevelRecipe level;
-  if (fields.Has("theme")) level.theme = fields.Choice("theme", RecipeNames::Themes(), Theme::meadow);
-  else fields.Fail("theme", "is missing");
+  if (fields.Has("theme"))
+    level.theme = fields.Choice("theme", RecipeNames::Themes(), Theme::meadow);
+  else
+    fields.Fail("theme", "is missing");
   level.aiSpeed = fields.Number("aiSpeed", 18.0f, 20.0f, level.aiSpeed);
   level.randomAiSpeed = fields.Flag("randomAiSpeed", false);
   level.randomAiStop = fields.Flag("randomAiStop", false);

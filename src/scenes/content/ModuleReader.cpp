@@ -1,8 +1,8 @@
 #include "scenes/content/ModuleReader.h"
 
 #include "scenes/content/JsonFieldReader.h"
-#include "scenes/models/obstacles/ObstacleTiming.h"
 #include "scenes/content/RecipeNames.h"
+#include "scenes/models/obstacles/ObstacleTiming.h"
 
 #include <spdlog/fmt/fmt.h>
 

@@ -13,14 +13,14 @@
 #include <vector>
 
 class AnimalClips {
- public:
+public:
   // Clip names by clip index: 0 idle, 1 walk, 2 run, 3 dead, 4 win, 5 fail, and 6 the second run.
   static std::vector<std::string> Names(bool secondRun);
   // The clips named by `Names(secondRun)`, in that order. Made once a process for each rig and shared
   // by every animal on it: every race builds all the families' animals.
   static std::vector<std::shared_ptr<const AnimationClip>> Make(const AnimalRig& rig, bool secondRun);
 
- private:
+private:
   static AnimationClip Idle(const AnimalRig& rig);
   static AnimationClip Walk(const AnimalRig& rig);
   static AnimationClip Run(const AnimalRig& rig);

@@ -10,12 +10,12 @@
 class SceneObject;
 
 class AnimalCoat {
- public:
+public:
   static void DressTorso(SceneObject& body, const AnimalEntry& animal);
   // `leg` is the leg's pivot at the hip; the leg hangs along its -Y.
   static void DressLeg(SceneObject& leg, const AnimalEntry& animal);
 
- private:
+private:
   // A point on the torso's surface in the cross-section at `z`, and the outward direction there.
   struct SurfacePoint {
     glm::vec2 at;

@@ -18,10 +18,10 @@
 #include "race/RunningDust.h"
 #include "race/WaterSplash.h"
 #include "race/splineMove.h"
-#include "scenes/sounds/AnimalCallSynth.h"
+#include "scenes/builders/RaceParticles.h"
 #include "scenes/models/AnimalClips.h"
 #include "scenes/models/AnimalModel.h"
-#include "scenes/builders/RaceParticles.h"
+#include "scenes/sounds/AnimalCallSynth.h"
 
 #include <algorithm>
 #include <optional>

@@ -22,7 +22,7 @@ class Engine;
 class SceneObject;
 
 class AnimalFactory {
- public:
+public:
   // The animal that alternates between two run clips (the second is clip 6).
   static constexpr const char* kAlternatingAnimal = "CHICKEN";
   static constexpr const char* kColliderName = "animalCollider";

@@ -7,7 +7,7 @@
 class SceneObject;
 
 class AnimalHead {
- public:
+public:
   static void Build(SceneObject& head, const AnimalEntry& animal);
 
   // The trunk hangs from its own pivot ("Trunk", below the head pivot) turned this far, so clips can
@@ -17,7 +17,7 @@ class AnimalHead {
   // its back.
   static float SkullCentre(float size);
 
- private:
+private:
   static void Eyes(SceneObject& head, const AnimalEntry& animal);
   static void Trunk(SceneObject& head, const AnimalEntry& animal);
   static void Ears(SceneObject& head, const AnimalEntry& animal);

@@ -124,7 +124,7 @@ void AnimalModel::BuildLeg(SceneObject& leg, const AnimalEntry& animal) {
     float forward;
     glm::vec3 colour;
   };
-  const Foot foot = shape.legs == 2                     ? Foot{{3.2f * t, 0.06f, 3.6f * t}, 0.08f, colours.legs}
+  const Foot foot = shape.legs == 2                   ? Foot{{3.2f * t, 0.06f, 3.6f * t}, 0.08f, colours.legs}
                     : shape.feet == Shape::Feet::paws ? Foot{{1.35f * t, 1.0f * t, 1.6f * t}, 0.2f * t, colours.legs}
                                                       : Foot{{1.25f * t, 1.1f * t, 1.3f * t}, 0.0f, colours.dark};
   const float ankle = -length + 0.5f * foot.size.y;

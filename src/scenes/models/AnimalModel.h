@@ -12,7 +12,7 @@ class MeshRenderer;
 class SceneObject;
 
 class AnimalModel {
- public:
+public:
   struct Built {
     AnimalRig rig;
     std::vector<MeshRenderer*> brakeLights;  // built switched off
@@ -24,7 +24,7 @@ class AnimalModel {
   static float BodyCentreHeight(const AnimalEntry::Shape& shape);
   static float BackHeight(const AnimalEntry::Shape& shape);
 
- private:
+private:
   static void BuildTorso(SceneObject& body, const AnimalEntry& animal);
   static void BuildLegs(SceneObject& body, const AnimalEntry& animal, AnimalRig& rig);
   // Below the leg's pivot at the hip: haunch, leg and foot.

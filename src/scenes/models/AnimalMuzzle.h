@@ -7,13 +7,13 @@
 class SceneObject;
 
 class AnimalMuzzle {
- public:
+public:
   static void Build(SceneObject& head, const AnimalEntry& animal);
   // Where the front of the snout lies along the head's +Z, and its height there.
   static float TipZ(const AnimalEntry::Shape& shape);
   static float Height(float headSize);
 
- private:
+private:
   struct Style;
   static Style StyleOf(AnimalEntry::Shape::Muzzle muzzle);
   static void Nose(SceneObject& head, const AnimalEntry& animal, const Style& style, float tip);

@@ -13,8 +13,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
-SceneObject* LevelFactory::BuildLevel(Engine& engine, const LevelRecipe& recipe, int levelNumber,
-                                      SceneObject* parent) {
+SceneObject* LevelFactory::BuildLevel(Engine& engine, const LevelRecipe& recipe, int levelNumber, SceneObject* parent) {
   SceneObject* level = BuildShell(engine, levelNumber, parent);
   BuildContent(*level, recipe, levelNumber);
   return level;

@@ -56,9 +56,9 @@ SceneObject& Lane(SceneObject& level, SceneObject& savePoints, const TrackLayout
 LevelPaths::Built LevelPaths::Build(SceneObject& level, const TrackLayout& layout) {
   SceneObject& savePoints = PrimitivePart::Pivot(level, "SavePoints", glm::vec3(0.0f));
   Built built;
-  built.player = &Lane<CheckPointsHandler>(level, savePoints, layout, "PlayerPath", "PlayerSavePoint",
-                                           -TrackLayout::kLaneOffset);
-  built.opponent = &Lane<CheckPointsHandler_AI>(level, savePoints, layout, "AiPath", "AiSavePoint",
-                                                TrackLayout::kLaneOffset);
+  built.player =
+      &Lane<CheckPointsHandler>(level, savePoints, layout, "PlayerPath", "PlayerSavePoint", -TrackLayout::kLaneOffset);
+  built.opponent =
+      &Lane<CheckPointsHandler_AI>(level, savePoints, layout, "AiPath", "AiSavePoint", TrackLayout::kLaneOffset);
   return built;
 }

@@ -12,7 +12,7 @@ class MeshRenderer;
 class SceneObject;
 
 class PrimitivePart {
- public:
+public:
   // A pivot at `position` under `parent`, turned by `eulerDegrees`.
   static SceneObject& Pivot(SceneObject& parent, std::string name, const glm::vec3& position,
                             const glm::vec3& eulerDegrees = glm::vec3(0.0f));

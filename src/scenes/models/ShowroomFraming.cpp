@@ -59,8 +59,8 @@ ShowroomFraming::Bounds ShowroomFraming::Measure(const SceneObject& model) {
   // heights only the farthest reach counts, at the band's lowest and highest point.
   Bounds bounds;
   if (corners.empty()) return bounds;
-  const auto [lowest, highest] = std::minmax_element(corners.begin(), corners.end(),
-                                                      [](glm::vec2 a, glm::vec2 b) { return a.y < b.y; });
+  const auto [lowest, highest] =
+      std::minmax_element(corners.begin(), corners.end(), [](glm::vec2 a, glm::vec2 b) { return a.y < b.y; });
   const float bottom = lowest->y, band = std::max(highest->y - bottom, 1e-3f) / kBands;
   std::array<glm::vec3, kBands> bands;  // reach, lowest, highest
   bands.fill({-1.0f, 1e9f, -1e9f});

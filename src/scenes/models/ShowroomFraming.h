@@ -10,7 +10,7 @@
 class SceneObject;
 
 class ShowroomFraming {
- public:
+public:
   // A camera looking along +Z, tipped down by `pitch` degrees.
   struct View {
     glm::vec3 position{0.0f};

@@ -42,7 +42,8 @@ SceneObject& StartAndFinish::BuildGate(SceneObject& level, const TrackLayout& la
   SceneObject& gate = Placed(level, "StartingGate", layout.PoseAt(TrackLayout::kGateAt));
   Arch(gate, kGateColour, kDoorColour);
   for (const float side : {-1.0f, 1.0f}) {
-    SceneObject& door = PrimitivePart::Pivot(gate, side < 0.0f ? "LeftDoor" : "RightDoor", {side * kHalfWidth, 0.0f, 0.0f});
+    SceneObject& door =
+        PrimitivePart::Pivot(gate, side < 0.0f ? "LeftDoor" : "RightDoor", {side * kHalfWidth, 0.0f, 0.0f});
     PrimitivePart::Mesh(door, "Leaf", PrimitiveMesh::Box, {-side * 0.5f * kHalfWidth, 1.1f, 0.0f},
                         {kHalfWidth - 0.05f, 2.2f, 0.2f}, kDoorColour);
   }

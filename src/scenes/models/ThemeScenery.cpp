@@ -44,23 +44,25 @@ void Tree(SceneObject& prop, const ThemePalette& palette, float size) {
   const float trunk = 1.6f * size;
   switch (palette.tree) {
     case ThemePalette::Tree::round:
-      PrimitivePart::Mesh(prop, "Trunk", PrimitiveMesh::Cylinder, {0, 0.5f * trunk, 0}, {0.4f, trunk, 0.4f}, palette.trunk);
+      PrimitivePart::Mesh(prop, "Trunk", PrimitiveMesh::Cylinder, {0, 0.5f * trunk, 0}, {0.4f, trunk, 0.4f},
+                          palette.trunk);
       PrimitivePart::Mesh(prop, "Crown", PrimitiveMesh::Sphere, {0, trunk + 1.1f * size, 0}, glm::vec3(2.6f * size),
                           palette.foliage);
       break;
     case ThemePalette::Tree::conifer:
     case ThemePalette::Tree::snowyConifer: {
-      PrimitivePart::Mesh(prop, "Trunk", PrimitiveMesh::Cylinder, {0, 0.5f * trunk, 0}, {0.4f, trunk, 0.4f}, palette.trunk);
-      PrimitivePart::Mesh(prop, "Crown", PrimitiveMesh::Cone, {0, trunk + 1.8f * size, 0}, {2.4f * size, 3.6f * size, 2.4f * size},
-                          palette.foliage);
+      PrimitivePart::Mesh(prop, "Trunk", PrimitiveMesh::Cylinder, {0, 0.5f * trunk, 0}, {0.4f, trunk, 0.4f},
+                          palette.trunk);
+      PrimitivePart::Mesh(prop, "Crown", PrimitiveMesh::Cone, {0, trunk + 1.8f * size, 0},
+                          {2.4f * size, 3.6f * size, 2.4f * size}, palette.foliage);
       if (palette.tree == ThemePalette::Tree::snowyConifer)
         PrimitivePart::Mesh(prop, "Snow", PrimitiveMesh::Cone, {0, trunk + 3.0f * size, 0}, glm::vec3(1.2f * size),
                             palette.foliageLight);
       break;
     }
     case ThemePalette::Tree::cactus:
-      PrimitivePart::Mesh(prop, "Stem", PrimitiveMesh::Capsule, {0, 1.5f * size, 0}, {0.7f * size, 1.5f * size, 0.7f * size},
-                          palette.foliage);
+      PrimitivePart::Mesh(prop, "Stem", PrimitiveMesh::Capsule, {0, 1.5f * size, 0},
+                          {0.7f * size, 1.5f * size, 0.7f * size}, palette.foliage);
       PrimitivePart::Mesh(prop, "Arm", PrimitiveMesh::Capsule, {0.55f * size, 1.8f * size, 0}, glm::vec3(0.4f * size),
                           palette.foliageLight);
       break;
@@ -75,10 +77,11 @@ void Prop(SceneObject& theme, const ThemePalette& palette, const glm::vec3& at, 
   PrimitivePart::Mesh(prop, "Island", PrimitiveMesh::Cylinder, {0, islandTop - 0.5f * islandHeight, 0},
                       {4.5f * size, islandHeight, 4.5f * size}, palette.land);
   SceneObject& top = PrimitivePart::Pivot(prop, "Top", {0.0f, islandTop, 0.0f}, {0.0f, 360.0f * pick, 0.0f});
-  if (pick < 0.7f) Tree(top, palette, size);
+  if (pick < 0.7f)
+    Tree(top, palette, size);
   else
-    PrimitivePart::Mesh(top, "Rock", PrimitiveMesh::Sphere, {0, 0.3f * size, 0}, {1.8f * size, 1.0f * size, 1.4f * size},
-                        palette.rock);
+    PrimitivePart::Mesh(top, "Rock", PrimitiveMesh::Sphere, {0, 0.3f * size, 0},
+                        {1.8f * size, 1.0f * size, 1.4f * size}, palette.rock);
 }
 
 // Posts and two rails on both sides of the straight from `from` to `to`.
@@ -89,7 +92,8 @@ void Fence(SceneObject& theme, const TrackLayout& layout, const ThemePalette& pa
   const float length = to - from;
   for (const float x : {-kFenceX, kFenceX}) {
     for (const float y : {0.45f, 0.85f})
-      PrimitivePart::Mesh(fence, "Rail", PrimitiveMesh::Box, {x, y, 0.5f * length}, {0.08f, 0.1f, length}, palette.fence);
+      PrimitivePart::Mesh(fence, "Rail", PrimitiveMesh::Box, {x, y, 0.5f * length}, {0.08f, 0.1f, length},
+                          palette.fence);
     for (float z = 0.0f; z <= length; z += 3.0f)
       PrimitivePart::Mesh(fence, "Post", PrimitiveMesh::Box, {x, 0.5f, z}, {0.14f, 1.0f, 0.14f}, palette.fence);
   }

@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 
 class TorsoSurface {
- public:
+public:
   explicit TorsoSurface(const AnimalEntry::Shape& shape);
 
   // Half width and half height of the cross-section at `z`; zero beyond the ends.
@@ -18,7 +18,7 @@ class TorsoSurface {
   // The longest stretch ±z over which the cross-section keeps its full size.
   float FullSectionHalfLength() const;
 
- private:
+private:
   // How much of the full cross-section is left at `z`, 0..1.
   float SectionFactor(float z) const;
 

@@ -121,10 +121,10 @@ void Water(SceneObject& level, const TrackLayout& layout, const glm::vec3& colou
   low -= kWaterMargin;
   high += kWaterMargin;
   const glm::vec2 middle = 0.5f * (low + high);
-  SceneObject& water = PrimitivePart::Mesh(level, "Water", PrimitiveMesh::Plane,
-                                           {middle.x, TrackGround::kWaterLevel, middle.y},
-                                           {high.x - low.x, 1.0f, high.y - low.y}, colour)
-                           .Object();
+  SceneObject& water =
+      PrimitivePart::Mesh(level, "Water", PrimitiveMesh::Plane, {middle.x, TrackGround::kWaterLevel, middle.y},
+                          {high.x - low.x, 1.0f, high.y - low.y}, colour)
+          .Object();
   water.layer = LayerMask::NameToLayer("Water");
 }
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 struct TrackPose {
-  glm::vec3 position{0.0f};  // on the centre line at ground height, raised over a jump
+  glm::vec3 position{0.0f};             // on the centre line at ground height, raised over a jump
   glm::vec3 forward{0.0f, 0.0f, 1.0f};  // along the track, pitched over a jump
   glm::vec3 right{1.0f, 0.0f, 0.0f};    // level, to the right of the track
   float headingDegrees = 0.0f;          // 0 along +Z, growing to the right

@@ -15,9 +15,9 @@ SceneObject& Volume(SceneObject& parent, std::string name, std::string tag, cons
                     float height) {
   const TrackPose pose = layout.PoseAt(s);
   // Zones stand on flat ground; the jump's take-off and landing are at ground height too.
-  SceneObject& volume = PrimitivePart::Pivot(parent, std::move(name),
-                                             {pose.position.x, 0.5f * height - 1.0f, pose.position.z},
-                                             {0.0f, pose.headingDegrees, 0.0f});
+  SceneObject& volume =
+      PrimitivePart::Pivot(parent, std::move(name), {pose.position.x, 0.5f * height - 1.0f, pose.position.z},
+                           {0.0f, pose.headingDegrees, 0.0f});
   volume.SetLocalScale({TrackLayout::kTrackWidth + 1.0f, height, TrackTriggers::kDepth});
   volume.tag = std::move(tag);
   volume.AddComponent<BoxCollider>()->isTrigger = true;
@@ -49,8 +49,8 @@ void TrackTriggers::Build(SceneObject& level, const TrackLayout& layout) {
     ++number;
     Zone(zones, fmt::format("CamZone_{:02}", number), layout, obstacle.start + TrackLayout::kCameraZoneAt, 0,
          obstacle.kind);
-    Zone(zones, fmt::format("DefaultViewZone_{:02}", number), layout,
-         obstacle.start + TrackLayout::kDefaultViewZoneAt, 1, obstacle.kind);
+    Zone(zones, fmt::format("DefaultViewZone_{:02}", number), layout, obstacle.start + TrackLayout::kDefaultViewZoneAt,
+         1, obstacle.kind);
   }
   number = 0;
   for (const float s : layout.SharpCurves())

@@ -61,8 +61,8 @@ AudioClip AnimalCallSynth::Syllable(const AnimalEntry::Call& call, double second
   }
   voice = Synth::Normalize(Synth::HighPass(voice, kSpeakerLow), kLoudness * (1.0f - call.noise));
   // Breath sits around the voice: a hiss reaching a few times above the pitch.
-  const AudioClip breath = Synth::HighPass(
-      Synth::LowPass(Synth::Noise(seconds, 1.0f, seed), std::max(1200.0, 3.0 * from)), kSpeakerLow);
+  const AudioClip breath =
+      Synth::HighPass(Synth::LowPass(Synth::Noise(seconds, 1.0f, seed), std::max(1200.0, 3.0 * from)), kSpeakerLow);
   voice = Synth::Mix(voice, Synth::Normalize(breath, kLoudness * call.noise));
   const Adsr envelope{std::min(0.04, 0.2 * seconds), 0.2 * seconds, 0.7f, 0.3 * seconds};
   return Synth::Envelope(voice, envelope);

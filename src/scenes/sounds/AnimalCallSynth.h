@@ -7,13 +7,13 @@
 #include "scenes/content/AnimalEntry.h"
 
 class AnimalCallSynth {
- public:
+public:
   // Named "<NAME>_call". Made once per name and recipe in a process and shared after that: every
   // build of an animal (the showroom's, each race's) would otherwise synthesise the same samples. The
   // samples themselves are made when the call is first played.
   static AudioClipPtr Make(const AnimalEntry& animal);
 
- private:
+private:
   static AudioClip Synthesise(const AnimalEntry::Call& call);
   static AudioClip Syllable(const AnimalEntry::Call& call, double seconds, std::uint32_t seed);
 };

@@ -14,7 +14,7 @@ constexpr int kRest = -1;
 // chord a bar, stabbed on every beat or held as a pad, over a light kit.
 struct Tune {
   double beatsPerMinute;
-  std::vector<int> melody;            // eight notes a bar
+  std::vector<int> melody;               // eight notes a bar
   std::vector<std::vector<int>> chords;  // one a bar
   Waveform lead;
   bool stabs;  // chords on every beat, or held through the bar
@@ -95,10 +95,8 @@ AudioClip Render(const Tune& tune) {
 AudioClip MakeMenuLoop() {
   // G, E minor, C, D at an easy walk.
   return Render({112.0,
-                 {74, kRest, 79, kRest, 83, 81, 79, kRest,
-                  76, kRest, 83, kRest, 79, 81, 83, kRest,
-                  84, kRest, 83, kRest, 81, kRest, 79, 76,
-                  78, kRest, 81, kRest, 86, kRest, kRest, kRest},
+                 {74, kRest, 79, kRest, 83, 81,    79, kRest, 76, kRest, 83, kRest, 79, 81,    83,    kRest,
+                  84, kRest, 83, kRest, 81, kRest, 79, 76,    78, kRest, 81, kRest, 86, kRest, kRest, kRest},
                  {{67, 71, 74}, {64, 67, 71}, {72, 76, 79}, {66, 69, 74}},
                  Waveform::Triangle,
                  false,
@@ -109,10 +107,8 @@ AudioClip MakeMenuLoop() {
 AudioClip MakeRaceLoop() {
   // C, A minor, F, G, quick and bouncy.
   return Render({140.0,
-                 {76, 79, 84, 79, 76, 79, 84, kRest,
-                  81, 84, 88, 84, 81, 84, 88, kRest,
-                  77, 81, 84, 81, 77, 81, 84, 86,
-                  83, 86, 79, 83, 86, 83, 79, kRest},
+                 {76, 79, 84, 79, 76, 79, 84, kRest, 81, 84, 88, 84, 81, 84, 88, kRest,
+                  77, 81, 84, 81, 77, 81, 84, 86,    83, 86, 79, 83, 86, 83, 79, kRest},
                  {{72, 76, 79}, {69, 72, 76}, {65, 69, 72}, {67, 71, 74}},
                  Waveform::Square,
                  true,

@@ -93,8 +93,7 @@ AudioClip MakeCoinTick() {
 AudioClip MakeFail() {
   // A falling minor line, ending on a long sliding note.
   AudioClip line = Tune({G5, Eb5, D5}, 0.22, Waveform::Triangle, 0.45f);
-  AudioClip end =
-      Synth::Envelope(Synth::Chirp(B4, A4 * 0.9, 0.7, Waveform::Triangle, 0.45f), {0.01, 0.2, 0.6f, 0.4});
+  AudioClip end = Synth::Envelope(Synth::Chirp(B4, A4 * 0.9, 0.7, Waveform::Triangle, 0.45f), {0.01, 0.2, 0.6f, 0.4});
   return Synth::Concat({std::move(line), std::move(end)});
 }
 

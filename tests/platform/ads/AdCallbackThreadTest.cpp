@@ -58,7 +58,7 @@ TEST(AdCallbackThreadTest, ABurstOfCallbacksHandedToTheDispatcherRunsOnTheMainTh
   NetworkA& a = rig.networks.GetNetworkA();
   a.Initialize(nullptr);
   const std::thread::id main = std::this_thread::get_id();
-  std::vector<int> raised;  // on the callback thread only
+  std::vector<int> raised;   // on the callback thread only
   std::vector<int> handled;  // on the main thread only
   bool allOnMain = true;
   std::vector<std::shared_ptr<NetworkAInterstitial>> ads;

@@ -44,9 +44,11 @@ TEST(AdScreenTest, WhileOneAdCoversTheScreenNoOtherNetworkCanShow) {
   rig.RunSeconds(1);
   const std::vector<ShownAd> shown = rig.networks.Shown();
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(ShownAdJson(shown[0]), nlohmann::json::parse(R"({"network": "NetworkA", "kind": "interstitial", "time": 0.5})"));
-  EXPECT_EQ(ShownAdJson(shown[1]),
-            nlohmann::json::parse(R"({"network": "NetworkB", "kind": "interstitial", "placement": "video", "time": 1.5})"));
+  EXPECT_EQ(ShownAdJson(shown[0]),
+            nlohmann::json::parse(R"({"network": "NetworkA", "kind": "interstitial", "time": 0.5})"));
+  EXPECT_EQ(
+      ShownAdJson(shown[1]),
+      nlohmann::json::parse(R"({"network": "NetworkB", "kind": "interstitial", "placement": "video", "time": 1.5})"));
   b.RemoveListener(listener);
 }
 

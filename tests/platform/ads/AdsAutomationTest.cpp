@@ -57,7 +57,8 @@ TEST_F(AdsAutomationTest, BadAdsCommandsAreRefusedWhenTheScriptIsRead) {
     auto parsed = ParseScript(c.line, automation.Commands());
     const auto* error = std::get_if<ScriptError>(&parsed);
     ASSERT_NE(error, nullptr) << "expected '" << c.line << "' to be refused";
-    EXPECT_NE(error->message.find(c.error), std::string::npos) << "expected '" << c.error << "', got '" << error->message << "'";
+    EXPECT_NE(error->message.find(c.error), std::string::npos)
+        << "expected '" << c.error << "', got '" << error->message << "'";
   }
 }
 
@@ -113,7 +114,8 @@ TEST_F(AdsAutomationTest, TheDumpShowsTheAdUntilTheGameIsBackInFront) {
 
 TEST_F(AdsAutomationTest, FieldsAddedByTheMediatorJoinTheSection) {
   rig.networks.AddDumpFields([](nlohmann::json& ads) { ads["requestOnlyOneTime"] = true; });
-  rig.networks.AddDumpFields([](nlohmann::json& ads) { ads["adsOrder"] = ads.contains("requestOnlyOneTime") ? 2 : -1; });
+  rig.networks.AddDumpFields(
+      [](nlohmann::json& ads) { ads["adsOrder"] = ads.contains("requestOnlyOneTime") ? 2 : -1; });
   const nlohmann::json ads = automation.Dump()["ads"];
   EXPECT_EQ(ads["requestOnlyOneTime"], true);
   EXPECT_EQ(ads["adsOrder"], 2) << "expected the fields added in order";

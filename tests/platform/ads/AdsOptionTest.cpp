@@ -32,10 +32,16 @@ TEST(AdsOptionTest, GoodOptionsSetWhatTheyName) {
          return s.For(AdNetworkId::NetworkA).viewer == ViewerAction::skip && s.For(AdNetworkId::NetworkA).watch == 3;
        }},
       {"B:fail=500:Server error",
-       [](const AdNetworksSettings& s) { return s.For(AdNetworkId::NetworkB).failure == AdError{500, "Server error"}; }},
-      {"B:fail=503", [](const AdNetworksSettings& s) { return s.For(AdNetworkId::NetworkB).failure == AdError{503, "Load failed"}; }},
+       [](const AdNetworksSettings& s) {
+         return s.For(AdNetworkId::NetworkB).failure == AdError{500, "Server error"};
+       }},
+      {"B:fail=503",
+       [](const AdNetworksSettings& s) {
+         return s.For(AdNetworkId::NetworkB).failure == AdError{503, "Load failed"};
+       }},
       {"B:fail=503;B:fail=none", [](const AdNetworksSettings& s) { return !s.For(AdNetworkId::NetworkB).failure; }},
-      {"A:latency=1;A:latency=2", [](const AdNetworksSettings& s) { return s.For(AdNetworkId::NetworkA).latency == 2; }},
+      {"A:latency=1;A:latency=2",
+       [](const AdNetworksSettings& s) { return s.For(AdNetworkId::NetworkA).latency == 2; }},
       {"C:viewer=click;C:viewer=close",
        [](const AdNetworksSettings& s) { return s.For(AdNetworkId::NetworkC).viewer == ViewerAction::close; }},
   };

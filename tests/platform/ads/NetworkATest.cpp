@@ -70,7 +70,8 @@ TEST(NetworkATest, AnInterstitialLoadEndsAsTheNetworkIsSet) {
     interstitial->LoadAd(EmptyRequest());
     rig.RunSeconds(0.5);
     EXPECT_EQ(interstitial->IsLoaded(), c.loaded);
-    EXPECT_EQ(rig.Seen(), std::vector<std::string>{c.event}) << "expected [" << c.event << "], got " << Listed(rig.Seen());
+    EXPECT_EQ(rig.Seen(), std::vector<std::string>{c.event})
+        << "expected [" << c.event << "], got " << Listed(rig.Seen());
   }
 }
 

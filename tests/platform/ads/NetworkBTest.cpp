@@ -45,7 +45,8 @@ TEST(NetworkBTest, OnceInitialisedBothPlacementsBecomeReady) {
   EXPECT_TRUE(rig.network.IsReady("video"));
   EXPECT_TRUE(rig.network.IsReady("rewardedVideo"));
   EXPECT_FALSE(rig.network.IsReady("banner"));
-  EXPECT_EQ(rig.Seen(), (std::vector<std::string>{"ready rewardedVideo", "ready video"})) << "got " << Listed(rig.Seen());
+  EXPECT_EQ(rig.Seen(), (std::vector<std::string>{"ready rewardedVideo", "ready video"}))
+      << "got " << Listed(rig.Seen());
   const nlohmann::json state = rig.networks.State(AdNetworkId::NetworkB);
   EXPECT_EQ(state["gameId"], kGameId);
   EXPECT_EQ(state["testMode"], true);
@@ -69,8 +70,8 @@ TEST(NetworkBTest, APlacementThatDidNotFillIsTriedAgain) {
   rig.Set(AdNetworkId::NetworkB, "fill", "0");
   rig.network.Initialize(kGameId, false);
   rig.RunSeconds(0.5);
-  EXPECT_EQ(rig.Seen(), (std::vector<std::string>{"error Placement 'rewardedVideo': No fill",
-                                                  "error Placement 'video': No fill"}))
+  EXPECT_EQ(rig.Seen(),
+            (std::vector<std::string>{"error Placement 'rewardedVideo': No fill", "error Placement 'video': No fill"}))
       << "got " << Listed(rig.Seen());
   rig.Set(AdNetworkId::NetworkB, "fill", "1");
   // Retried one second after the failure, answered half a second later.

@@ -43,13 +43,14 @@ TEST_F(AnalyticsTest, EventsAreWrittenAsJsonLinesAndDumpedAsStatusAndNames) {
   Analytics::NewProgressionEvent(ProgressionStatus::Complete, "My_LevelComplete3");
   Analytics::NewProgressionEvent(ProgressionStatus::Fail, "My_PreLevelFail3");
 
-  EXPECT_EQ(memory->Lines(), (std::vector<std::string>{
-                                 R"({"event":"initialise"})",
-                                 R"({"event":"progression","progression":["AdscriptScene","GameOpened"],"status":"Start"})",
-                                 R"({"event":"progression","progression":["My_InGame3"],"status":"Start"})",
-                                 R"({"event":"progression","progression":["My_LevelComplete3"],"status":"Complete"})",
-                                 R"({"event":"progression","progression":["My_PreLevelFail3"],"status":"Fail"})",
-                             }));
+  EXPECT_EQ(memory->Lines(),
+            (std::vector<std::string>{
+                R"({"event":"initialise"})",
+                R"({"event":"progression","progression":["AdscriptScene","GameOpened"],"status":"Start"})",
+                R"({"event":"progression","progression":["My_InGame3"],"status":"Start"})",
+                R"({"event":"progression","progression":["My_LevelComplete3"],"status":"Complete"})",
+                R"({"event":"progression","progression":["My_PreLevelFail3"],"status":"Fail"})",
+            }));
 
   Engine engine;
   std::ostringstream out;

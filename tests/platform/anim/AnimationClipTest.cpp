@@ -25,7 +25,8 @@ TEST_F(AnimationClipTest, PosesOnlyTheNamedPartsAndProperties) {
   AnimationClip clip("nod", 1.0, WrapMode::Once);
   clip.SetCurve("", AnimatedProperty::ScaleY, Curve({{0.0f, 1.0f}, {1.0f, 3.0f}}, Curve::Interpolation::Linear))
       .SetCurve("Body", AnimatedProperty::PositionY, Curve({{0.0f, 0.0f}, {1.0f, 4.0f}}, Curve::Interpolation::Linear))
-      .SetCurve("Body/Head", AnimatedProperty::EulerX, Curve({{0.0f, 0.0f}, {1.0f, 60.0f}}, Curve::Interpolation::Linear))
+      .SetCurve("Body/Head", AnimatedProperty::EulerX,
+                Curve({{0.0f, 0.0f}, {1.0f, 60.0f}}, Curve::Interpolation::Linear))
       .SetCurve("Tail", AnimatedProperty::PositionX, Curve({{0.0f, 9.0f}}));
 
   clip.Apply(*animal, Ticks(0.5));
@@ -48,8 +49,9 @@ TEST_F(AnimationClipTest, FindsEachPartAsTheObjectsPathLookupDoes) {
   SceneObject* ear = engine.CreateObject("Ear", head);
   SceneObject* twinHead = engine.CreateObject("Head", body);  // a second "Head": the first one counts
   SceneObject* tip = engine.CreateObject("Tip", ear);
-  const char* const paths[] = {"Body/Head/Ear/Tip", "Body", "Body/Head", "Body/Head/Ear", "Body/Tail/Tip", "Body/",
-                               "Leg", "Body/Head//Ear", "Bod", "Body/Headless"};
+  const char* const paths[] = {
+      "Body/Head/Ear/Tip", "Body", "Body/Head",    "Body/Head/Ear", "Body/Tail/Tip", "Body/", "Leg",
+      "Body/Head//Ear",    "Bod",  "Body/Headless"};
   AnimationClip clip("find", 1.0, WrapMode::Once);
   for (std::size_t i = 0; i < std::size(paths); ++i)
     clip.SetCurve(paths[i], AnimatedProperty::ScaleX, Curve({{0.0f, static_cast<float>(i + 2)}}));
@@ -60,8 +62,8 @@ TEST_F(AnimationClipTest, FindsEachPartAsTheObjectsPathLookupDoes) {
     float expected = 1.0f;
     for (std::size_t i = 0; i < std::size(paths); ++i)
       if (animal->FindChild(paths[i]) == part) expected = static_cast<float>(i + 2);
-    EXPECT_EQ(part->LocalScale().x, expected) << "'" << part->name << "': expected " << expected << ", got "
-                                              << part->LocalScale().x;
+    EXPECT_EQ(part->LocalScale().x, expected)
+        << "'" << part->name << "': expected " << expected << ", got " << part->LocalScale().x;
   }
 }
 

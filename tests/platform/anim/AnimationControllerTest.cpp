@@ -39,8 +39,8 @@ class AnimationControllerTest : public EngineFixture {
 protected:
   // A controller whose state writes its own time into the head's x.
   AnimationController* MakeController(double length, WrapMode wrap, SceneObject* on = nullptr) {
-    return (on ? on : hammer)->AddComponent<AnimationController>(
-        RampClip("swing", length, wrap, "Head", AnimatedProperty::PositionX));
+    return (on ? on : hammer)
+        ->AddComponent<AnimationController>(RampClip("swing", length, wrap, "Head", AnimatedProperty::PositionX));
   }
   float HeadX() const { return head->LocalPosition().x; }
   std::vector<std::string> Operations() const {
@@ -122,7 +122,8 @@ TEST_F(AnimationControllerTest, EventsRunOncePerCycleInTheOrderOfTheCycle) {
   const double moments[] = {0.1, 0.4, 0.6, 0.9, 1.1, 1.4};
   for (std::size_t i = 0; i < std::min(std::size(moments), recorder->calls.size()); ++i)
     EXPECT_NEAR(recorder->calls[i].stateTime, moments[i], 1e-9)
-        << "call " << i << ": expected in the frame reaching " << moments[i] << " s, got " << recorder->calls[i].stateTime;
+        << "call " << i << ": expected in the frame reaching " << moments[i] << " s, got "
+        << recorder->calls[i].stateTime;
 }
 
 TEST_F(AnimationControllerTest, LongFrameRunsEveryMomentItPassesInOrder) {
@@ -160,7 +161,7 @@ TEST_F(AnimationControllerTest, EventMomentsFollowTheWrapMode) {
   const MomentCase cases[] = {
       {WrapMode::Loop, 0.2, {0.2, 0.7, 1.2, 1.7}},
       {WrapMode::Loop, 0.7, {0.2, 0.7, 1.2, 1.7}},  // past the cycle's end: into it
-      {WrapMode::PingPong, 0.7, {0.7, 1.7}},       // on the way back
+      {WrapMode::PingPong, 0.7, {0.7, 1.7}},        // on the way back
       {WrapMode::Once, 0.2, {0.2}},
   };
   for (const MomentCase& c : cases) {

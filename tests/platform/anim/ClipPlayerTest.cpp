@@ -215,7 +215,8 @@ TEST_F(ClipPlayerTest, PartKeepsTheAnglesItIsNotAnimatedInFromFrameToFrame) {
   // it found at the start instead of reading a turned-round one back each frame.
   head->SetLocalEulerAngles({0, 90, 0});
   AnimationClip nod("nod", 1.0, WrapMode::Once);
-  nod.SetCurve("Body/Head", AnimatedProperty::EulerX, Curve({{0.0f, 0.0f}, {1.0f, 150.0f}}, Curve::Interpolation::Linear));
+  nod.SetCurve("Body/Head", AnimatedProperty::EulerX,
+               Curve({{0.0f, 0.0f}, {1.0f, 150.0f}}, Curve::Interpolation::Linear));
   player->AddClip(std::move(nod));
   DuringNextFrame([&] { player->Play("nod"); });
   for (int frame = 1; frame <= 60; ++frame) {
@@ -231,7 +232,8 @@ TEST_F(ClipPlayerTest, PartKeepsTheAnglesItIsNotAnimatedInFromFrameToFrame) {
 TEST_F(ClipPlayerTest, DestroyingTheObjectOrAPartMidClipIsSafe) {
   AnimationClip both("both", 1.0, WrapMode::Loop);
   both.SetCurve("Body", AnimatedProperty::PositionY, Curve({{0.0f, 0.0f}, {1.0f, 1.0f}}, Curve::Interpolation::Linear));
-  both.SetCurve("Body/Head", AnimatedProperty::PositionY, Curve({{0.0f, 0.0f}, {1.0f, 1.0f}}, Curve::Interpolation::Linear));
+  both.SetCurve("Body/Head", AnimatedProperty::PositionY,
+                Curve({{0.0f, 0.0f}, {1.0f, 1.0f}}, Curve::Interpolation::Linear));
   player->AddClip(std::move(both));
   DuringNextFrame([&] { player->Play("both"); });
   RunFrames(6);

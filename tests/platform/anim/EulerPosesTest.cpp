@@ -33,8 +33,8 @@ TEST_F(EulerPosesTest, MakesTheRotationThatSettingTheAnglesMakes) {
   // rotations agree to the last bit wherever the twin's read-back gives the same angles, and to
   // float rounding otherwise.
   const PoseStep steps[] = {
-      {{10, 0, 0}, {true, true, true}},    {{20, 0, 0}, {true, false, false}}, {{-35, 0, 0}, {true, false, false}},
-      {{0, 75, 0}, {false, true, false}},  {{0, 75, 0}, {false, true, false}}, {{0, 0, -20}, {false, false, true}},
+      {{10, 0, 0}, {true, true, true}},      {{20, 0, 0}, {true, false, false}}, {{-35, 0, 0}, {true, false, false}},
+      {{0, 75, 0}, {false, true, false}},    {{0, 75, 0}, {false, true, false}}, {{0, 0, -20}, {false, false, true}},
       {{-0.0f, 0, 0}, {true, false, false}}, {{5, 300, 40}, {true, true, true}},
   };
   part->SetLocalEulerAngles({0, 30, 0});

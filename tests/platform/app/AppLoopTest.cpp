@@ -20,9 +20,7 @@ public:
     calls_.push_back(step == AppStep::Wait ? "wait" : step == AppStep::End ? "end" : "frame");
     return step;
   }
-  void Event(const SDL_Event& event) override {
-    calls_.push_back("event " + std::to_string(event.user.code));
-  }
+  void Event(const SDL_Event& event) override { calls_.push_back("event " + std::to_string(event.user.code)); }
   int Quit() override {
     calls_.push_back("quit");
     return 7;
@@ -63,8 +61,6 @@ TEST(AppLoopTest, EventsArriveBeforeTheFrameThatFollowsThem) {
   EXPECT_EQ(calls, (std::vector<std::string>{"event 1", "event 2", "frame", "end", "quit"}));
 }
 
-TEST(AppLoopTest, RunThatEndedBeforeItsFirstFrameGivesItsStatus) {
-  EXPECT_EQ(RunApp(AppStart::Ended(2)), 2);
-}
+TEST(AppLoopTest, RunThatEndedBeforeItsFirstFrameGivesItsStatus) { EXPECT_EQ(RunApp(AppStart::Ended(2)), 2); }
 
 }  // namespace

@@ -12,10 +12,8 @@ TEST(ScriptCommandsTest, ANumberBelowItsLimitNamesTheLimitAsWritten) {
     const char* message;
   };
   const Case cases[] = {
-      {0, "-1", "N must be at least 0, not '-1'"},
-      {10, "9.5", "N must be at least 10, not '9.5'"},
-      {-3, "-4", "N must be at least -3, not '-4'"},
-      {0.25, "0.1", "N must be at least 0.25, not '0.1'"},
+      {0, "-1", "N must be at least 0, not '-1'"},       {10, "9.5", "N must be at least 10, not '9.5'"},
+      {-3, "-4", "N must be at least -3, not '-4'"},     {0.25, "0.1", "N must be at least 0.25, not '0.1'"},
       {1e6, "1", "N must be at least 1000000, not '1'"},
   };
   for (const Case& c : cases) {

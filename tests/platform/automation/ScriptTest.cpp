@@ -19,7 +19,8 @@ protected:
 
   std::vector<ScriptLine> Parse(const std::string& text) {
     auto parsed = ParseScript(text, automation.Commands());
-    if (auto* error = std::get_if<ScriptError>(&parsed)) ADD_FAILURE() << "line " << error->line << ": " << error->message;
+    if (auto* error = std::get_if<ScriptError>(&parsed))
+      ADD_FAILURE() << "line " << error->line << ": " << error->message;
     return std::get<std::vector<ScriptLine>>(std::move(parsed));
   }
   // Runs the script to its end in headless frames; returns its exit status.
@@ -71,8 +72,8 @@ TEST_F(ScriptTest, NumbersAreRefusedWhereTheRunCouldNotTakeThem) {
     auto parsed = ParseScript(script, automation.Commands());
     const auto* error = std::get_if<ScriptError>(&parsed);
     ASSERT_NE(error, nullptr) << "expected '" << script << "' refused";
-    EXPECT_NE(error->message.find(message), std::string::npos) << "expected '" << message << "', got '"
-                                                                << error->message << "'";
+    EXPECT_NE(error->message.find(message), std::string::npos)
+        << "expected '" << message << "', got '" << error->message << "'";
   }
 }
 

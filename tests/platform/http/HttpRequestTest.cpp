@@ -41,7 +41,8 @@ TEST(HttpRequestTest, WaitingForTheWorkerEndsEveryDownloadStartedBefore) {
   const HttpRequest served = HttpRequest::Get(server.Url("/doc.xml"));
   const HttpRequest refused = HttpRequest::Get(refusing.Url("/doc.xml"));
   while (!HttpWorker::Idle()) std::this_thread::yield();
-  EXPECT_TRUE(served.Done() && served.Succeeded()) << "expected the served download finished, error '" << served.Error() << "'";
+  EXPECT_TRUE(served.Done() && served.Succeeded())
+      << "expected the served download finished, error '" << served.Error() << "'";
   EXPECT_TRUE(refused.Done() && !refused.Succeeded()) << "expected the refused download finished as failed";
 }
 

@@ -63,8 +63,8 @@ TEST(PictureDecoderTest, BytesThatAreNoPictureGiveNoneAndSayWhy) {
       "",
       "not a picture",
       "<ZorvoGames/>",
-      png.substr(0, 8),               // the signature alone
-      png.substr(0, png.size() / 2),  // cut short in the pixel data
+      png.substr(0, 8),                             // the signature alone
+      png.substr(0, png.size() / 2),                // cut short in the pixel data
       largePng.substr(0, largePng.size() * 3 / 4),  // cut short while it is scaled down
       jpeg.substr(0, 3),
       jpeg.substr(0, jpeg.size() / 2),

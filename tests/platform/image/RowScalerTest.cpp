@@ -35,8 +35,8 @@ TEST(RowScalerTest, OneColourStaysThatColourAtEveryRatio) {
     const Sprite kept = Scale(source, c.width, c.height, c.keptWidth, c.keptHeight);
     for (int y = 0; y < c.keptHeight; ++y)
       for (int x = 0; x < c.keptWidth; ++x)
-        ASSERT_EQ(At(kept, x, y), colour) << c.width << "x" << c.height << " to " << c.keptWidth << "x"
-                                          << c.keptHeight << " at " << x << "," << y;
+        ASSERT_EQ(At(kept, x, y), colour)
+            << c.width << "x" << c.height << " to " << c.keptWidth << "x" << c.keptHeight << " at " << x << "," << y;
   }
 }
 

@@ -35,7 +35,8 @@ TEST_F(LogTest, LinesReachTheFileInTheDataFolderAndDebugOnlyWhenVerbose) {
   for (const char* line : {"info line, verbose false", "info line, verbose true", "debug line, verbose true"})
     EXPECT_NE(text.find(line), std::string::npos) << "expected \"" << line << "\" in the log, got:\n" << text;
   EXPECT_EQ(text.find("debug line, verbose false"), std::string::npos)
-      << "expected no debug line unless verbose, got:\n" << text;
+      << "expected no debug line unless verbose, got:\n"
+      << text;
 }
 
 TEST_F(LogTest, AFolderThatCannotHoldTheFileLeavesStderrLogging) {

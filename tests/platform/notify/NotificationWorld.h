@@ -1,8 +1,8 @@
 #pragma once
 // The notification facility on a wall clock the test moves by hand, from a fixed date.
+#include "platform/TempFolder.h"
 #include "platform/notify/Notifications.h"
 #include "platform/os/DataFolder.h"
-#include "platform/TempFolder.h"
 
 #include <string>
 

@@ -23,9 +23,7 @@ protected:
     for (const Toast& toast : Toasts::Of(on).Shown()) texts.push_back(toast.text);
     return texts;
   }
-  std::vector<PendingNotification> InFile() const {
-    return PendingNotificationsFile(world.PendingFile()).Read();
-  }
+  std::vector<PendingNotification> InFile() const { return PendingNotificationsFile(world.PendingFile()).Read(); }
 
   NotificationWorld world;
 };
@@ -36,8 +34,8 @@ TEST_F(NotificationsTest, RemindersOutliveTheRunThatScheduledThem) {
                                     NotificationIcon::Heart, NotificationIcon::Message, NotificationIcon::Star};
   int hours = 1;
   for (NotificationIcon icon : icons)
-    first.SendWithAppIcon(std::chrono::hours(hours++), "Race", std::string("with ") + NotificationIconName(icon),
-                          kBlue, icon);
+    first.SendWithAppIcon(std::chrono::hours(hours++), "Race", std::string("with ") + NotificationIconName(icon), kBlue,
+                          icon);
   const std::vector<PendingNotification> scheduled = first.Pending();
   ASSERT_EQ(scheduled.size(), 6u);
   EXPECT_EQ(scheduled[3].scheduledAt, world.now);
@@ -110,11 +108,14 @@ TEST_F(NotificationsTest, AFileThatCannotBeReadCountsAsEmptyAndABadEntryIsDroppe
       {"not json at all", 0, spdlog::level::err},
       {R"({"pending": 3})", 0, spdlog::level::err},
       {R"({"pending": [)" + good + R"(, {"scheduledAt": 0, "dueAt": 1, "title": "T", "message": "m",
-         "smallIconColour": [0, 0, 0, 1], "smallIcon": "Sun"}]})", 1, spdlog::level::warn},
+         "smallIconColour": [0, 0, 0, 1], "smallIcon": "Sun"}]})",
+       1, spdlog::level::warn},
       {R"({"pending": [)" + good + R"(, {"scheduledAt": "soon", "dueAt": 1, "title": "T", "message": "m",
-         "smallIconColour": [0, 0, 0, 1], "smallIcon": "Bell"}]})", 1, spdlog::level::warn},
+         "smallIconColour": [0, 0, 0, 1], "smallIcon": "Bell"}]})",
+       1, spdlog::level::warn},
       {R"({"pending": [)" + good + R"(, {"scheduledAt": 0, "dueAt": 1, "title": "T", "message": "m",
-         "smallIconColour": [0, 0, 1], "smallIcon": "Bell"}]})", 1, spdlog::level::warn},
+         "smallIconColour": [0, 0, 1], "smallIcon": "Bell"}]})",
+       1, spdlog::level::warn},
   };
   for (const Case& c : cases) {
     std::ofstream(world.PendingFile(), std::ios::trunc) << c.text;

@@ -49,7 +49,10 @@ TEST_F(ApplicationPauseTest, TheHooksHearTheDeviceAndACoverOnlyWhereTheGameChang
       {"covered and uncovered", {S::cover, S::uncover}, {"pause", "resume"}, false},
       {"covered twice is one cover", {S::cover, S::cover, S::uncover}, {"pause", "resume"}, false},
       {"covered while in the background", {S::background, S::cover, S::uncover}, {"pause"}, true},
-      {"background and back behind the cover", {S::cover, S::background, S::front, S::uncover}, {"pause", "resume"}, false},
+      {"background and back behind the cover",
+       {S::cover, S::background, S::front, S::uncover},
+       {"pause", "resume"},
+       false},
       {"to the background behind the cover", {S::cover, S::background, S::uncover}, {"pause"}, true},
       {"back in front while covered", {S::background, S::cover, S::front, S::uncover}, {"pause", "resume"}, false},
       {"uncovered, never covered", {S::uncover}, {}, false},
@@ -78,16 +81,20 @@ TEST_F(ApplicationPauseTest, WhilePausedGameTimeStandsAndUnscaledTimeRuns) {
     SCOPED_TRACE(covered ? "covered" : "in the background");
     const double game = engine.Time().Now();
     const double unscaled = engine.Time().UnscaledNow();
-    if (covered) engine.SetApplicationCovered(true);
-    else engine.SetApplicationPaused(true);
+    if (covered)
+      engine.SetApplicationCovered(true);
+    else
+      engine.SetApplicationPaused(true);
     RunFrames(60);
     EXPECT_EQ(engine.Time().Now(), game) << "expected no game time while paused";
     EXPECT_EQ(engine.Time().DeltaTime(), 0.0);
     EXPECT_DOUBLE_EQ(engine.Time().UnscaledNow(), unscaled + 1.0) << "expected a second of unscaled time";
     EXPECT_EQ(engine.Time().TimeScale(), 0.5f) << "expected the game's time scale kept";
 
-    if (covered) engine.SetApplicationCovered(false);
-    else engine.SetApplicationPaused(false);
+    if (covered)
+      engine.SetApplicationCovered(false);
+    else
+      engine.SetApplicationPaused(false);
     RunFrames(60);
     EXPECT_DOUBLE_EQ(engine.Time().Now(), game + 0.5) << "expected game time at the game's scale again";
   }

@@ -37,8 +37,7 @@ TEST(DataFolderTest, AFileInTheWayGivesNoFolderAndSaysWhy) {
     EXPECT_EQ(ResolveDataFolder(requested), "") << "for " << requested;
     const std::vector<std::string> errors = log.Lines(spdlog::level::err);
     ASSERT_EQ(errors.size(), 1u) << "expected one error for " << requested << ", got " << errors.size();
-    EXPECT_NE(errors.front().find(requested), std::string::npos)
-        << "expected the folder in: " << errors.front();
+    EXPECT_NE(errors.front().find(requested), std::string::npos) << "expected the folder in: " << errors.front();
   }
 }
 
@@ -51,8 +50,10 @@ protected:
     setenv("XDG_DATA_HOME", folder_.Path().c_str(), 1);
   }
   void TearDown() override {
-    if (previous_) setenv("XDG_DATA_HOME", previous_->c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (previous_)
+      setenv("XDG_DATA_HOME", previous_->c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
   }
 
   TempFolder folder_;

@@ -47,8 +47,7 @@ TEST_F(PathContainerTest, PointsBeyondTheWaypointsMapToNone) {
     int point;
     int waypoint;
   } cases[] = {{0, 0}, {2, 2}, {3, -1}, {-1, -1}};
-  for (const auto& c : cases)
-    EXPECT_EQ(path.WaypointIndex(c.point), c.waypoint) << "point " << c.point;
+  for (const auto& c : cases) EXPECT_EQ(path.WaypointIndex(c.point), c.waypoint) << "point " << c.point;
 }
 
 TEST_F(PathContainerTest, StraightMovementThroughItsPointsMeasuresItsSegments) {

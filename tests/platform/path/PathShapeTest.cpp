@@ -15,8 +15,8 @@ TEST(PathShapeTest, StraightPathMeasuresItsSegmentsExactly) {
   const struct {
     float distance;
     glm::vec3 position;
-  } cases[] = {{-1.0f, {0, 0, 0}}, {0.0f, {0, 0, 0}}, {2.5f, {1.5f, 0, 2}}, {5.0f, {3, 0, 4}},
-               {8.0f, {3, 0, 7}},   {11.0f, {3, 0, 10}}, {20.0f, {3, 0, 10}}};
+  } cases[] = {{-1.0f, {0, 0, 0}}, {0.0f, {0, 0, 0}},   {2.5f, {1.5f, 0, 2}}, {5.0f, {3, 0, 4}},
+               {8.0f, {3, 0, 7}},  {11.0f, {3, 0, 10}}, {20.0f, {3, 0, 10}}};
   for (const auto& c : cases)
     EXPECT_TRUE(Near(shape.PositionAt(c.distance), c.position)) << "at distance " << c.distance;
 }

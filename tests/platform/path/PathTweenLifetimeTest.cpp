@@ -44,8 +44,8 @@ TEST_F(PathTweenLifetimeTest, CallbackMayReplaceItsMovementOnTheSameObject) {
   };
   build();
   RunFrames(10);
-  EXPECT_EQ(Take(), (Lines{"point 0", "point 1", "complete", "point 0", "point 1", "complete", "point 0",
-                           "point 1", "complete"}));
+  EXPECT_EQ(Take(), (Lines{"point 0", "point 1", "complete", "point 0", "point 1", "complete", "point 0", "point 1",
+                           "complete"}));
 }
 
 TEST_F(PathTweenLifetimeTest, PauseInsideACallbackTakesEffectFromTheNextFrame) {

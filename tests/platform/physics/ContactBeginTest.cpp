@@ -38,8 +38,8 @@ protected:
 
 TEST_F(DrivenMeetsKinematic, BeginsOnceAtTheStepTheyFirstOverlap) {
   Swing(18);
-  ASSERT_EQ(animalLog->contacts.size(), 1u) << "expected one begin while the hammer stays in the animal, got "
-                                            << animalLog->contacts.size();
+  ASSERT_EQ(animalLog->contacts.size(), 1u)
+      << "expected one begin while the hammer stays in the animal, got " << animalLog->contacts.size();
   EXPECT_EQ(animalLog->contactSteps[0], 14) << "expected the begin at the first overlapping step";
   ASSERT_EQ(hammerLog->contacts.size(), 1u) << "the hammer's object hears of it too";
   EXPECT_EQ(hammerLog->contactSteps[0], 14);
@@ -56,11 +56,13 @@ TEST_F(DrivenMeetsKinematic, EventNamesTheOtherSideAndHowTheyMet) {
   EXPECT_EQ(seenByAnimal.otherBody, nullptr) << "the hammer has no rigid body";
   ASSERT_FALSE(seenByAnimal.contacts.empty());
   const ContactPoint& first = seenByAnimal.contacts[0];
-  EXPECT_LT(first.normal.x, -0.9f) << "expected a normal from the hammer towards the animal (-x), got x = " << first.normal.x;
+  EXPECT_LT(first.normal.x, -0.9f) << "expected a normal from the hammer towards the animal (-x), got x = "
+                                   << first.normal.x;
   EXPECT_LE(first.separation, 0.0f);
   EXPECT_NEAR(first.point.x, 0.4f, 0.15f) << "expected the point in the overlap between x 0.3 and 0.5";
   // The animal is driven (no velocity); the hammer moved -0.3 per 0.02 s step.
-  EXPECT_NEAR(seenByAnimal.relativeVelocity.x, 15.0f, 0.5f) << "expected the animal closing at +15 relative to the hammer";
+  EXPECT_NEAR(seenByAnimal.relativeVelocity.x, 15.0f, 0.5f)
+      << "expected the animal closing at +15 relative to the hammer";
 
   ASSERT_EQ(hammerLog->contacts.size(), 1u);
   const ContactEvent& seenByHammer = hammerLog->contacts[0];
@@ -95,12 +97,12 @@ TEST_P(GrazingTheFloor, StaysOneContact) {
   SceneObject* animal = engine.CreateObject("Animal");
   float height = 0.5f;
   switch (GetParam()) {
-  case AnimalShape::Box: animal->AddComponent<BoxCollider>(); break;
-  case AnimalShape::Capsule:
-    animal->AddComponent<CapsuleCollider>();
-    height = 1.0f;
-    break;
-  case AnimalShape::Sphere: animal->AddComponent<SphereCollider>(); break;
+    case AnimalShape::Box: animal->AddComponent<BoxCollider>(); break;
+    case AnimalShape::Capsule:
+      animal->AddComponent<CapsuleCollider>();
+      height = 1.0f;
+      break;
+    case AnimalShape::Sphere: animal->AddComponent<SphereCollider>(); break;
   }
   animal->AddComponent<RigidBody>()->useGravity = false;
   BeginRecorder* log = Record(*animal);
@@ -113,9 +115,9 @@ TEST_P(GrazingTheFloor, StaysOneContact) {
 
 std::string ShapeName(const ::testing::TestParamInfo<AnimalShape>& info) {
   switch (info.param) {
-  case AnimalShape::Box: return "Box";
-  case AnimalShape::Capsule: return "Capsule";
-  case AnimalShape::Sphere: return "Sphere";
+    case AnimalShape::Box: return "Box";
+    case AnimalShape::Capsule: return "Capsule";
+    case AnimalShape::Sphere: return "Sphere";
   }
   return "";
 }

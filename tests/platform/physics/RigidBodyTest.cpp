@@ -135,11 +135,21 @@ INSTANTIATE_TEST_SUITE_P(
     RigidBody, Explosion,
     ::testing::Values(
         ExplosionCase{"halfway out, velocity change", {-1, 0, 0}, 2, 1, 0, ForceMode::VelocityChange, 1, {1, 0, 0}},
-        ExplosionCase{"mass does not matter to a velocity change", {-1, 0, 0}, 2, 1, 0, ForceMode::VelocityChange, 5, {1, 0, 0}},
+        ExplosionCase{
+            "mass does not matter to a velocity change", {-1, 0, 0}, 2, 1, 0, ForceMode::VelocityChange, 5, {1, 0, 0}},
         ExplosionCase{"beyond the radius", {-3, 0, 0}, 2, 1, 0, ForceMode::VelocityChange, 1, {0, 0, 0}},
-        ExplosionCase{"radius 0: full strength anywhere", {0, 0, -30}, 2, 0, 0, ForceMode::VelocityChange, 1, {0, 0, 2}},
-        ExplosionCase{"upwards modifier lifts", {-1, 0, 0}, 2, 0, 1, ForceMode::VelocityChange, 1, {2 * kRootHalf, 2 * kRootHalf, 0}},
-        ExplosionCase{"centre on the body: straight up", {0, 0, 0}, 0.8f, 0.1f, 0, ForceMode::VelocityChange, 1, {0, 0.8f, 0}},
+        ExplosionCase{
+            "radius 0: full strength anywhere", {0, 0, -30}, 2, 0, 0, ForceMode::VelocityChange, 1, {0, 0, 2}},
+        ExplosionCase{"upwards modifier lifts",
+                      {-1, 0, 0},
+                      2,
+                      0,
+                      1,
+                      ForceMode::VelocityChange,
+                      1,
+                      {2 * kRootHalf, 2 * kRootHalf, 0}},
+        ExplosionCase{
+            "centre on the body: straight up", {0, 0, 0}, 0.8f, 0.1f, 0, ForceMode::VelocityChange, 1, {0, 0.8f, 0}},
         ExplosionCase{"a force acts over one step", {0, 0, -30}, 10, 0, 0, ForceMode::Force, 2, {0, 0, 0.1f}}),
     [](const ::testing::TestParamInfo<ExplosionCase>& info) { return "Case" + std::to_string(info.index); });
 

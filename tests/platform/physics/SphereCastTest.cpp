@@ -13,7 +13,7 @@ const LayerMask kObstacles = LayerMask::GetMask({"Obstacle"});
 struct ReachCase {
   float faceAhead;  // distance from the probe's origin to the obstacle's near face
   bool hit;
-  float distance;   // how far the sphere travels before it touches
+  float distance;  // how far the sphere travels before it touches
 };
 
 class ProbeReach : public PhysicsFixture, public ::testing::WithParamInterface<ReachCase> {};
@@ -154,7 +154,7 @@ protected:
       {{6, 0, 0}, 0.5f, {0, 0, 1}, 8, LayerMask::Everything()},
       {{6, 0, 0}, 0.5f, {0, 0, 1}, 8, kObstacles},
       {{0, 0, 12}, 1, {0, 0, -1}, 12, LayerMask::Everything()},
-      {{0, 0, 0}, 1, {0, 0, 1}, 0, LayerMask::Everything()},  // no sweep: only what it overlaps
+      {{0, 0, 0}, 1, {0, 0, 1}, 0, LayerMask::Everything()},    // no sweep: only what it overlaps
       {{20, 0, 0}, 1, {0, 0, 1}, 12, LayerMask::Everything()},  // meets nothing
   };
 };
@@ -195,7 +195,8 @@ TEST_F(SphereCastBatch, SeesCollidersAndBodiesMovedJustBeforeIt) {
   EXPECT_NEAR(hits[0][0].distance, 6.5f, 0.02f);
   ASSERT_EQ(hits[1].size(), 1u) << "expected the animal's body where it went";
   EXPECT_EQ(hits[1][0].object, animal);
-  for (const SphereCastHit& hit : hits[2]) EXPECT_NE(hit.object, hammer) << "expected nothing left where the hammer was";
+  for (const SphereCastHit& hit : hits[2])
+    EXPECT_NE(hit.object, hammer) << "expected nothing left where the hammer was";
 }
 
 TEST_F(PhysicsFixture, BodySetAfterAQueryStepsAsSet) {

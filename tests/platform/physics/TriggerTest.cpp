@@ -48,8 +48,8 @@ TEST_F(ZoneOnTheTrack, EnteredAgainOnlyAfterLeaving) {
   Walk(10, 10);  // standing inside
   EXPECT_EQ(animalLog->triggers.size(), 1u);
   Walk(0, 20);  // put back before the zone, then through it again
-  EXPECT_EQ(animalLog->triggers.size(), 2u) << "expected a second entry after a put-back, got "
-                                            << animalLog->triggers.size();
+  EXPECT_EQ(animalLog->triggers.size(), 2u)
+      << "expected a second entry after a put-back, got " << animalLog->triggers.size();
 }
 
 TEST_F(ZoneOnTheTrack, SwitchedOffAndOnInsideCountsAsANewEntry) {

@@ -5,8 +5,8 @@
 #include "platform/render/CameraView.h"
 #include "platform/render/MeshBounds.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
 

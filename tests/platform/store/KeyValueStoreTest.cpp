@@ -30,15 +30,16 @@ TEST_P(KeyValueStoreTypedReadTest, ReadsItsOwnTypeAndFallsBackForOthers) {
   EXPECT_EQ(store.GetString("key", kStringFallback), c.expectedString);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StoredTypes, KeyValueStoreTypedReadTest,
-    ::testing::Values(TypedReadCase{"Int", 42, 42, kFloatFallback, kStringFallback},
-                      TypedReadCase{"ZeroInt", 0, 0, kFloatFallback, kStringFallback},
-                      TypedReadCase{"Float", 2.5f, kIntFallback, 2.5f, kStringFallback},
-                      TypedReadCase{"WholeFloat", 3.0f, kIntFallback, 3.0f, kStringFallback},
-                      TypedReadCase{"Text", std::string("12"), kIntFallback, kFloatFallback, "12"},
-                      TypedReadCase{"EmptyText", std::string(), kIntFallback, kFloatFallback, ""}),
-    [](const ::testing::TestParamInfo<TypedReadCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StoredTypes, KeyValueStoreTypedReadTest,
+                         ::testing::Values(TypedReadCase{"Int", 42, 42, kFloatFallback, kStringFallback},
+                                           TypedReadCase{"ZeroInt", 0, 0, kFloatFallback, kStringFallback},
+                                           TypedReadCase{"Float", 2.5f, kIntFallback, 2.5f, kStringFallback},
+                                           TypedReadCase{"WholeFloat", 3.0f, kIntFallback, 3.0f, kStringFallback},
+                                           TypedReadCase{"Text", std::string("12"), kIntFallback, kFloatFallback, "12"},
+                                           TypedReadCase{"EmptyText", std::string(), kIntFallback, kFloatFallback, ""}),
+                         [](const ::testing::TestParamInfo<TypedReadCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(KeyValueStoreTest, MissingKeyReadsEveryFallback) {
   MemoryKeyValueStore store;

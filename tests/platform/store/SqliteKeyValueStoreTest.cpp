@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
 #include <chrono>
-#include <csignal>
 #include <climits>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
-#include <sys/resource.h>
 
 namespace {
 
@@ -25,9 +25,7 @@ std::string ReadFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 bool Contains(const std::vector<std::string>& lines, const std::string& part) {
   for (const std::string& line : lines) {
@@ -37,8 +35,7 @@ bool Contains(const std::vector<std::string>& lines, const std::string& part) {
 }
 
 long long UnixNow() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 void MakeDatabase(const std::string& path, const char* sql) {
@@ -193,8 +190,7 @@ struct DamagedFile {
   std::function<void(const std::string& path)> make;
 };
 
-class DamagedStoreFileTest : public SqliteKeyValueStoreTest,
-                             public ::testing::WithParamInterface<DamagedFile> {};
+class DamagedStoreFileTest : public SqliteKeyValueStoreTest, public ::testing::WithParamInterface<DamagedFile> {};
 
 TEST_P(DamagedStoreFileTest, IsMovedAsideAndAFreshStoreStarts) {
   GetParam().make(path_);
@@ -212,8 +208,10 @@ TEST_P(DamagedStoreFileTest, IsMovedAsideAndAFreshStoreStarts) {
   const long long stamp = std::stoll(asideName.substr(std::string("progress.db.corrupt-").size()));
   EXPECT_TRUE(stamp >= before && stamp <= after)
       << "expected a time in [" << before << ", " << after << "], got " << stamp;
-  if (wasFolder) EXPECT_TRUE(fs::is_directory(aside.front()));
-  else EXPECT_EQ(ReadFile(aside.front()), original) << "expected the damaged file moved unchanged";
+  if (wasFolder)
+    EXPECT_TRUE(fs::is_directory(aside.front()));
+  else
+    EXPECT_EQ(ReadFile(aside.front()), original) << "expected the damaged file moved unchanged";
   const std::vector<std::string> errors = log.Lines(spdlog::level::err);
   ASSERT_EQ(errors.size(), 1u) << "expected one error, got " << errors.size();
   EXPECT_TRUE(Contains(errors, path_)) << "expected the file in: " << errors.front();
@@ -222,41 +220,41 @@ TEST_P(DamagedStoreFileTest, IsMovedAsideAndAFreshStoreStarts) {
   EXPECT_TRUE(store->All().empty());
   store->SetInt("totalCoins", 150);
   store.reset();
-  EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("totalCoins"), 150)
-      << "expected the fresh file to keep values";
+  EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("totalCoins"), 150) << "expected the fresh file to keep values";
   EXPECT_EQ(AsideFiles().size(), 1u) << "expected the fresh file to open cleanly";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedStoreFileTest,
-    ::testing::Values(
-        DamagedFile{"RandomBytes",
-                    [](const std::string& path) {
-                      std::mt19937 random(7);
-                      std::string bytes(8192, '\0');
-                      for (char& byte : bytes) byte = static_cast<char>(random());
-                      WriteFile(path, bytes);
-                    }},
-        DamagedFile{"TruncatedStore",
-                    [](const std::string& path) {
-                      {
-                        std::unique_ptr<KeyValueStore> store = SqliteKeyValueStore::Open(path);
-                        for (int i = 0; i < 400; ++i)
-                          store->SetString("key" + std::to_string(i), std::string(100, 'x'));
-                      }
-                      fs::resize_file(path, fs::file_size(path) / 2);
-                    }},
-        DamagedFile{"OtherProgramsDatabase",
-                    [](const std::string& path) {
-                      MakeDatabase(path, "CREATE TABLE scores (name TEXT, points INTEGER);"
-                                         "INSERT INTO scores VALUES ('ZEBRA', 12);");
-                    }},
-        DamagedFile{"StoreTableOfAnotherShape",
-                    [](const std::string& path) {
-                      MakeDatabase(path, "CREATE TABLE store (key TEXT PRIMARY KEY, value);"
-                                         "INSERT INTO store VALUES ('totalCoins', 12);");
-                    }},
-        DamagedFile{"FolderInItsPlace", [](const std::string& path) { fs::create_directory(path); }}),
+    ::testing::Values(DamagedFile{"RandomBytes",
+                                  [](const std::string& path) {
+                                    std::mt19937 random(7);
+                                    std::string bytes(8192, '\0');
+                                    for (char& byte : bytes) byte = static_cast<char>(random());
+                                    WriteFile(path, bytes);
+                                  }},
+                      DamagedFile{"TruncatedStore",
+                                  [](const std::string& path) {
+                                    {
+                                      std::unique_ptr<KeyValueStore> store = SqliteKeyValueStore::Open(path);
+                                      for (int i = 0; i < 400; ++i)
+                                        store->SetString("key" + std::to_string(i), std::string(100, 'x'));
+                                    }
+                                    fs::resize_file(path, fs::file_size(path) / 2);
+                                  }},
+                      DamagedFile{"OtherProgramsDatabase",
+                                  [](const std::string& path) {
+                                    MakeDatabase(path,
+                                                 "CREATE TABLE scores (name TEXT, points INTEGER);"
+                                                 "INSERT INTO scores VALUES ('ZEBRA', 12);");
+                                  }},
+                      DamagedFile{"StoreTableOfAnotherShape",
+                                  [](const std::string& path) {
+                                    MakeDatabase(path,
+                                                 "CREATE TABLE store (key TEXT PRIMARY KEY, value);"
+                                                 "INSERT INTO store VALUES ('totalCoins', 12);");
+                                  }},
+                      DamagedFile{"FolderInItsPlace", [](const std::string& path) { fs::create_directory(path); }}),
     [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
 
 // A crash leaves committed writes in the journal only; a damaged file must move aside together with it,
@@ -283,8 +281,7 @@ TEST_F(SqliteKeyValueStoreTest, AJournalMovesAsideWithItsDamagedFileUnchanged) {
   ASSERT_EQ(aside.size(), 1u) << "expected one moved-aside file, got " << aside.size();
   EXPECT_EQ(ReadFile(aside.front()), damaged) << "expected the damaged file moved unchanged";
   EXPECT_EQ(ReadFile(aside.front().string() + "-wal"), journal) << "expected the journal moved unchanged";
-  EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("totalCoins"), 3)
-      << "expected the fresh file to keep values";
+  EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("totalCoins"), 3) << "expected the fresh file to keep values";
 }
 
 }  // namespace

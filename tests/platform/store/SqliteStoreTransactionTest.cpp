@@ -24,9 +24,12 @@ std::string Describe(const Values& values) {
   std::string text;
   for (const auto& [key, value] : values) {
     text += (text.empty() ? "" : ", ") + key + "=";
-    if (const int* number = std::get_if<int>(&value)) text += std::to_string(*number);
-    else if (const std::string* words = std::get_if<std::string>(&value)) text += "\"" + *words + "\"";
-    else text += std::to_string(std::get<float>(value));
+    if (const int* number = std::get_if<int>(&value))
+      text += std::to_string(*number);
+    else if (const std::string* words = std::get_if<std::string>(&value))
+      text += "\"" + *words + "\"";
+    else
+      text += std::to_string(std::get<float>(value));
   }
   return "{" + text + "}";
 }
@@ -119,46 +122,44 @@ TEST_P(SqliteStoreKillDeathTest, AReopenedStoreHoldsOnlyWhatWasCommitted) {
   ExpectStored(c.stored, std::string("after a kill ") + c.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kills, SqliteStoreKillDeathTest,
-    ::testing::Values(
-        KillCase{"BetweenTwoWritesOfATransaction",
-                 [](KeyValueStore& store, const std::function<void()>& kill) {
-                   const KeyValueStore::Transaction gift(store);
-                   store.SetString("isShare", "true");
-                   kill();
-                   store.SetInt("totalCoins", 1100);
-                 },
-                 {{"totalCoins", 100}}},
-        KillCase{"InsideTheOuterTransactionAfterTheInnerEnded",
-                 [](KeyValueStore& store, const std::function<void()>& kill) {
-                   const KeyValueStore::Transaction outer(store);
-                   {
-                     const KeyValueStore::Transaction inner(store);
-                     store.SetString("isShare", "true");
-                   }
-                   store.SetInt("totalCoins", 1100);
-                   kill();
-                 },
-                 {{"totalCoins", 100}}},
-        KillCase{"AfterTheTransactionEnded",
-                 [](KeyValueStore& store, const std::function<void()>& kill) {
-                   {
-                     const KeyValueStore::Transaction gift(store);
-                     store.SetString("isShare", "true");
-                     store.SetInt("totalCoins", 1100);
-                   }
-                   kill();
-                 },
-                 {{"totalCoins", 1100}, {"isShare", std::string("true")}}},
-        KillCase{"BetweenTwoSingleWrites",
-                 [](KeyValueStore& store, const std::function<void()>& kill) {
-                   store.SetString("isShare", "true");
-                   kill();
-                   store.SetInt("totalCoins", 1100);
-                 },
-                 {{"totalCoins", 100}, {"isShare", std::string("true")}}}),
-    [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kills, SqliteStoreKillDeathTest,
+                         ::testing::Values(KillCase{"BetweenTwoWritesOfATransaction",
+                                                    [](KeyValueStore& store, const std::function<void()>& kill) {
+                                                      const KeyValueStore::Transaction gift(store);
+                                                      store.SetString("isShare", "true");
+                                                      kill();
+                                                      store.SetInt("totalCoins", 1100);
+                                                    },
+                                                    {{"totalCoins", 100}}},
+                                           KillCase{"InsideTheOuterTransactionAfterTheInnerEnded",
+                                                    [](KeyValueStore& store, const std::function<void()>& kill) {
+                                                      const KeyValueStore::Transaction outer(store);
+                                                      {
+                                                        const KeyValueStore::Transaction inner(store);
+                                                        store.SetString("isShare", "true");
+                                                      }
+                                                      store.SetInt("totalCoins", 1100);
+                                                      kill();
+                                                    },
+                                                    {{"totalCoins", 100}}},
+                                           KillCase{"AfterTheTransactionEnded",
+                                                    [](KeyValueStore& store, const std::function<void()>& kill) {
+                                                      {
+                                                        const KeyValueStore::Transaction gift(store);
+                                                        store.SetString("isShare", "true");
+                                                        store.SetInt("totalCoins", 1100);
+                                                      }
+                                                      kill();
+                                                    },
+                                                    {{"totalCoins", 1100}, {"isShare", std::string("true")}}},
+                                           KillCase{"BetweenTwoSingleWrites",
+                                                    [](KeyValueStore& store, const std::function<void()>& kill) {
+                                                      store.SetString("isShare", "true");
+                                                      kill();
+                                                      store.SetInt("totalCoins", 1100);
+                                                    },
+                                                    {{"totalCoins", 100}, {"isShare", std::string("true")}}}),
+                         [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SqliteStoreTransactionTest, ABlockedCommitIsLoggedKeptAndWrittenWithTheNextWrite) {
   const std::unique_ptr<KeyValueStore> store = SqliteKeyValueStore::Open(path_);

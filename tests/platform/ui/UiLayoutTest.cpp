@@ -50,12 +50,9 @@ TEST_F(UiLayoutTest, TheDefaultCanvasFitsTheWholeReferenceScreenOnEveryShape) {
     float scale;
     glm::vec2 layoutSize;
   } cases[] = {
-      {{1280, 720}, 1.0f, {1280, 720}},
-      {{1920, 1080}, 1.5f, {1280, 720}},
-      {{2340, 1080}, 1.5f, {1560, 720}},
-      {{844, 390}, 390.0f / 720.0f, {844.0f * 720.0f / 390.0f, 720}},
-      {{2400, 1080}, 1.5f, {1600, 720}},
-      {{1024, 768}, 0.8f, {1280, 960}},
+      {{1280, 720}, 1.0f, {1280, 720}},  {{1920, 1080}, 1.5f, {1280, 720}},
+      {{2340, 1080}, 1.5f, {1560, 720}}, {{844, 390}, 390.0f / 720.0f, {844.0f * 720.0f / 390.0f, 720}},
+      {{2400, 1080}, 1.5f, {1600, 720}}, {{1024, 768}, 0.8f, {1280, 960}},
   };
   const Canvas* canvas = MakeCanvas("Canvas")->GetComponent<Canvas>();
   for (const Case& c : cases) {

@@ -83,8 +83,8 @@ TEST_F(UiPointerTest, ElementsThatTakeNoPressLetItThrough) {
     c.change(*cover);
     backClicks = 0;
     Tap(kCentre);
-    EXPECT_EQ(backClicks, c.coverWins ? 0 : 1) << c.what << ": expected the press on "
-                                               << (c.coverWins ? "the cover" : "the button beneath");
+    EXPECT_EQ(backClicks, c.coverWins ? 0 : 1)
+        << c.what << ": expected the press on " << (c.coverWins ? "the cover" : "the button beneath");
     EXPECT_EQ(ui.HitTest(kCentre)->name, c.coverWins ? "Cover" : "Beneath") << c.what;
     for (SceneObject* root : {canvas, engine.Find("Lower")}) engine.Destroy(root);
     RunFrames(1);

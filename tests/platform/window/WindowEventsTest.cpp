@@ -91,7 +91,7 @@ TEST_F(WindowEventsTest, MouseIsOnePointerMeasuredFromTheBottomLeft) {
   Mouse(SDL_MOUSEBUTTONDOWN, 100, 50);
   Mouse(SDL_MOUSEMOTION, 120, 60);
   Mouse(SDL_MOUSEBUTTONUP, 130, 70);
-  Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT);          // only the left button presses
+  Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT);                    // only the left button presses
   Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);  // a touch SDL also reports as a mouse
   const std::vector<PointerInput> pointers = Pointers();
   ASSERT_EQ(pointers.size(), 3u);

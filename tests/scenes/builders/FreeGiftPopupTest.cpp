@@ -57,10 +57,8 @@ TEST_F(FreeGiftPopupTest, EveryButtonOfThePanelReachesTheHandlerUnderItsName) {
     CallList calls;
   };
   const TapCase taps[] = {
-      {"Like", 1000, false, {}},
-      {"Subscribe", 2000, false, {}},
-      {"Share", 3000, false, {}},
-      {"WatchVideo", 3000, false, {"B show rewardedVideo"}},
+      {"Like", 1000, false, {}},     {"Subscribe", 2000, false, {}},
+      {"Share", 3000, false, {}},    {"WatchVideo", 3000, false, {"B show rewardedVideo"}},
       {"ShareMenu", 3000, true, {}},
   };
   for (const TapCase& tap : taps) {

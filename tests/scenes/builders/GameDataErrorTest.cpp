@@ -19,9 +19,9 @@ TEST(GameDataErrorTest, TheMessageNamesTheFilesWhatIsWrongAndWhatToDo) {
                                         "levels.json: level 9: \"theme\" is missing", "levels.json: level 10: x",
                                         "levels.json: level 11: " + std::string(400, 'y')};
   const std::string message = GameDataError::Message(AssetFiles("/game/assets"), errors);
-  for (const std::string& shown : {std::string("File: /game/assets/animals.json, /game/assets/levels.json"),
-                                   "- " + errors[0], "- " + errors[2], std::string("- and 2 more, listed in the log"),
-                                   std::string("What to do: install the game again")})
+  for (const std::string& shown :
+       {std::string("File: /game/assets/animals.json, /game/assets/levels.json"), "- " + errors[0], "- " + errors[2],
+        std::string("- and 2 more, listed in the log"), std::string("What to do: install the game again")})
     EXPECT_NE(message.find(shown), std::string::npos) << "expected \"" << shown << "\" in:\n" << message;
   EXPECT_EQ(message.find("level 10"), std::string::npos) << "expected only the first three problems shown";
 }
@@ -33,8 +33,8 @@ TEST_F(GameDataErrorScreenTest, ShowsTheMessageAndQuitEndsTheRun) {
   // in beforehand would leave a word or two on a line of its own.
   const std::string longProblem =
       "settings.json: ads.packageNames: must hold 20 package names, one per promoted game, got 0 (and more words)";
-  GameDataError::Register(engine, GameDataError::Message(AssetFiles("/game/assets"),
-                                                         {"levels.json: not valid JSON", longProblem}));
+  GameDataError::Register(
+      engine, GameDataError::Message(AssetFiles("/game/assets"), {"levels.json: not valid JSON", longProblem}));
   engine.OpenFirstScene(GameDataError::kSceneName);
   std::ostringstream out;
   Automation automation(engine, out);

@@ -58,7 +58,8 @@ TEST_F(MenuScenePromoTest, TappingTheSecondIconOpensItsLinkAndSendsOneEventNamin
   OpenMenuScene();
   Script("wait 1\nclick MoreGamesIcon2");
   EXPECT_EQ(OpenedLinks(), std::vector<std::string>{reader->moreGamesIconLink_2});
-  EXPECT_EQ(EventsStartingWith("Start:MoreGamesIcon"), std::vector<std::string>{"Start:MoreGamesIconClicked2MenuScene"});
+  EXPECT_EQ(EventsStartingWith("Start:MoreGamesIcon"),
+            std::vector<std::string>{"Start:MoreGamesIconClicked2MenuScene"});
 }
 
 TEST_F(MenuScenePromoTest, ABarShowsOnlyTheIconsThatHadArrivedWhenItWasCreated) {

@@ -14,7 +14,7 @@
 namespace {
 
 class PosterFrameTest : public PromoFixture {
- protected:
+protected:
   // The lettering of the frame, if it shows, and its name.
   std::optional<std::string> Lettering(const Image& frame) {
     SceneObject* lettering = frame.Object().FindChild(frame.Object().name + "Lettering");

@@ -24,8 +24,8 @@ struct ScreenShape {
 };
 
 const ScreenShape kShapes[] = {
-    {"wide16by9", {1280, 720}},      {"phone19p5by9", {2340, 1080}}, {"phoneCss19p5by9", {844, 390}},
-    {"phone20by9", {2400, 1080}},    {"tablet4by3", {1024, 768}},
+    {"wide16by9", {1280, 720}},   {"phone19p5by9", {2340, 1080}}, {"phoneCss19p5by9", {844, 390}},
+    {"phone20by9", {2400, 1080}}, {"tablet4by3", {1024, 768}},
 };
 
 class ScreenLayoutTest : public PromoFixture, public testing::WithParamInterface<ScreenShape> {

@@ -75,7 +75,7 @@ TEST_F(ShowroomStageTest, EveryAnimalFillsTheRoomThePageLeavesFree) {
       const glm::vec3 camera =
           closeUp ? AnimalShowroom::CloseUpPosition(showroom->Family()) : MenuSceneStage::kCameraHome;
       const glm::vec4 box = ShowroomFraming::ScreenBox(ShowroomFraming::Measure(model), ViewFrom(camera),
-                                                        model.Parent()->Position(), model.LocalScale().x);
+                                                       model.Parent()->Position(), model.LocalScale().x);
       EXPECT_GE(box.x, ShowroomFraming::kFreeTopLeft.x - 1e-3f) << glm::to_string(box);
       EXPECT_GE(box.y, ShowroomFraming::kFreeTopLeft.y - 1e-3f) << glm::to_string(box);
       EXPECT_LE(box.z, ShowroomFraming::kFreeBottomRight.x + 1e-3f) << glm::to_string(box);

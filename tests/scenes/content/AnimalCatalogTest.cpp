@@ -1,8 +1,8 @@
 // animals.json: the shipped file, and the messages broken files give.
 #include "scenes/content/AnimalCatalog.h"
 
-#include "scenes/ShippedAnimals.h"
 #include "core/FamilyCodes.h"
+#include "scenes/ShippedAnimals.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -204,7 +204,8 @@ TEST(AnimalCatalogTest, NumberBeyondAnyDoubleIsBadJson) {
   const AnimalCatalog::LoadResult loaded = AnimalCatalog::Parse(R"({"forest": {"zoomIndex": [1e400]}})");
   EXPECT_FALSE(loaded.catalog.has_value());
   ASSERT_EQ(loaded.errors.size(), 1u) << Joined(loaded.errors);
-  EXPECT_TRUE(loaded.errors[0].starts_with("animals.json: not valid JSON: number overflow")) << "got " << loaded.errors[0];
+  EXPECT_TRUE(loaded.errors[0].starts_with("animals.json: not valid JSON: number overflow"))
+      << "got " << loaded.errors[0];
 }
 
 TEST(AnimalCatalogTest, OnePassReportsEveryProblem) {

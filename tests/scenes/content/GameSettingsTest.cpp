@@ -40,7 +40,10 @@ const BrokenSettingsRow kBrokenSettings[] = {
      "settings.json: ads.networkAID: is missing"},
     {"AFlagOfTheWrongType", [](nlohmann::json& s) { s["ads"]["isTestingIds"] = "no"; },
      "settings.json: ads.isTestingIds: must be true or false, got string"},
-    {"PackagesNotTexts", [](nlohmann::json& s) { s["ads"]["packageNames"] = {1, 2}; },
+    {"PackagesNotTexts",
+     [](nlohmann::json& s) {
+       s["ads"]["packageNames"] = {1, 2};
+     },
      "settings.json: ads.packageNames: must be a list of texts, got array"},
     {"NoPackages", [](nlohmann::json& s) { s["ads"]["packageNames"] = nlohmann::json::array(); },
      "settings.json: ads.packageNames: must hold 20 package names, one per promoted game, got 0"},

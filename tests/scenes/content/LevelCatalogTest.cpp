@@ -190,9 +190,15 @@ INSTANTIATE_TEST_SUITE_P(
                      Module(d, 10, 1) = {{"kind", "curve"}, {"angle", 90}, {"radius", 5}};
                    },
                    "level 10, module 1 (\"curve\"): \"radius\" must be a number from 12 to 200, got 5"},
-        BrokenCase{"gap too long", [](json& d) { Module(d, 11, 3) = {{"kind", "gap"}, {"length", 20}}; },
+        BrokenCase{"gap too long",
+                   [](json& d) {
+                     Module(d, 11, 3) = {{"kind", "gap"}, {"length", 20}};
+                   },
                    "level 11, module 3 (\"gap\"): \"length\" must be a number from 4 to 12, got 20"},
-        BrokenCase{"gap before the first obstacle", [](json& d) { Module(d, 9, 1) = {{"kind", "gap"}, {"length", 6}}; },
+        BrokenCase{"gap before the first obstacle",
+                   [](json& d) {
+                     Module(d, 9, 1) = {{"kind", "gap"}, {"length", 6}};
+                   },
                    "levels.json: level 9, module 1 (\"gap\"): a jump gap must come after the level's first obstacle"},
         BrokenCase{"gap after a gap",
                    [](json& d) {
@@ -208,9 +214,15 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "level 13, module 6 (\"gap\"): only a level's first jump gap may be open; make this one a "
                    "\"bridge\""},
-        BrokenCase{"bridge too short", [](json& d) { Module(d, 11, 3) = {{"kind", "bridge"}, {"length", 2}}; },
+        BrokenCase{"bridge too short",
+                   [](json& d) {
+                     Module(d, 11, 3) = {{"kind", "bridge"}, {"length", 2}};
+                   },
                    "level 11, module 3 (\"bridge\"): \"length\" must be a number from 4 to 12, got 2"},
-        BrokenCase{"bridge length missing", [](json& d) { Module(d, 11, 3) = {{"kind", "bridge"}}; },
+        BrokenCase{"bridge length missing",
+                   [](json& d) {
+                     Module(d, 11, 3) = {{"kind", "bridge"}};
+                   },
                    "level 11, module 3 (\"bridge\"): \"length\" is missing"},
         BrokenCase{"level without an obstacle",
                    [](json& d) {
@@ -220,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"no modules", [](json& d) { d["levels"][13]["modules"] = json::array(); },
                    "levels.json: level 14: \"modules\" must hold 1 to 60 modules, got 0"},
         BrokenCase{"theme unknown", [](json& d) { d["levels"][4]["theme"] = "moon"; },
-                   "levels.json: level 5: \"theme\" must be one of \"meadow\", \"forest\", \"desert\", \"snow\", got \"moon\""},
+                   "levels.json: level 5: \"theme\" must be one of \"meadow\", \"forest\", \"desert\", \"snow\", got "
+                   "\"moon\""},
         BrokenCase{"theme missing", [](json& d) { d["levels"][4].erase("theme"); },
                    "levels.json: level 5: \"theme\" is missing"},
         BrokenCase{"opponent too fast", [](json& d) { d["levels"][2]["aiSpeed"] = 25; },
@@ -260,20 +273,20 @@ TEST(LevelCatalogTest, EveryBrokenLevelIsReportedInOnePass) {
 
 TEST(LevelCatalogTest, TextThatIsNotADocumentIsReportedNotThrown) {
   // 1e999 is well-formed JSON but no double: the parser reports it as out of range.
-  for (const char* text : {"", "{\"levels\": [", "[1, 2, 3]", "null", "{\"levels\": 1e999}",
-                           "{\"levelRewards\": [100, 31e99950]}"}) {
+  for (const char* text :
+       {"", "{\"levels\": [", "[1, 2, 3]", "null", "{\"levels\": 1e999}", "{\"levelRewards\": [100, 31e99950]}"}) {
     const LevelCatalog::Result parsed = LevelCatalog::Parse(text);
     EXPECT_FALSE(parsed.catalog.has_value()) << "expected no catalogue from '" << text << "'";
     ASSERT_EQ(parsed.errors.size(), 1u) << "expected one error for '" << text << "', got:" << Joined(parsed.errors);
-    EXPECT_EQ(parsed.errors.front().rfind("levels.json: ", 0), 0u) << "expected the file named, got " << parsed.errors.front();
+    EXPECT_EQ(parsed.errors.front().rfind("levels.json: ", 0), 0u)
+        << "expected the file named, got " << parsed.errors.front();
   }
 }
 
 TEST(LevelCatalogTest, ARewardNestedDeepIsShownByItsKindWithoutWritingItOut) {
   // Writing out a value recurses once per level of nesting; this deep, that would exhaust the stack.
   constexpr int kDepth = 1000000;
-  const std::string text =
-      "{\"levelRewards\": [" + std::string(kDepth, '[') + std::string(kDepth, ']') + "]}";
+  const std::string text = "{\"levelRewards\": [" + std::string(kDepth, '[') + std::string(kDepth, ']') + "]}";
   const LevelCatalog::Result parsed = LevelCatalog::Parse(text);
   EXPECT_FALSE(parsed.catalog.has_value());
   const std::string expected =

@@ -1,7 +1,6 @@
 // A built animal: the parts the race needs, its clips, its call and its copies.
 #include "scenes/models/AnimalFactory.h"
 
-#include "scenes/ShippedAnimals.h"
 #include "core/FamilyCodes.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/physics/BoxCollider.h"
@@ -12,6 +11,7 @@
 #include "race/AnimalController.h"
 #include "race/LightsNew.h"
 #include "race/splineMove.h"
+#include "scenes/ShippedAnimals.h"
 #include "scenes/models/AnimalClips.h"
 #include "scenes/models/AnimalModel.h"
 #include "support/EngineFixture.h"
@@ -27,7 +27,6 @@
 
 namespace {
 
-
 std::vector<std::string> ShippedNames() {
   std::vector<std::string> names;
   if (const AnimalCatalog* catalog = ShippedAnimals())
@@ -37,7 +36,7 @@ std::vector<std::string> ShippedNames() {
 }
 
 class AnimalFactoryTest : public EngineFixture {
- protected:
+protected:
   SceneObject& Build(const std::string& name) {
     const AnimalEntry* entry = ShippedAnimals() ? ShippedAnimals()->Find(name) : nullptr;
     if (!entry) throw std::runtime_error("no shipped animal " + name);

@@ -153,8 +153,9 @@ TEST_P(BuiltLevel, EachObstacleHasItsCameraZoneBeforeAndItsDefaultViewZoneAfter)
       ASSERT_NE(volume, nullptr);
       EXPECT_TRUE(volume->isTrigger) << "expected " << zone->name << " to be a trigger volume";
       EXPECT_GE(zone->LocalScale().x, TrackLayout::kTrackWidth) << "expected " << zone->name << " across the track";
-      EXPECT_EQ(zone->GetComponent<Obstacles>()->obstacletype,
-                static_cast<Obstacles::ObstacleType>(static_cast<int>(module.kind) - static_cast<int>(ModuleKind::pendulam)));
+      EXPECT_EQ(
+          zone->GetComponent<Obstacles>()->obstacletype,
+          static_cast<Obstacles::ObstacleType>(static_cast<int>(module.kind) - static_cast<int>(ModuleKind::pendulam)));
     }
     const float at = probe->ProgressOf(obstacles[k]->Position());
     EXPECT_LT(probe->ProgressOf(cameraZones[k]->Position()), at - 10.0f) << "expected the camera zone ahead of time";
@@ -269,7 +270,8 @@ TEST_P(BuiltLevel, GroundRunsUnderBothLanesOutsideTheGaps) {
   const TrackLayout layout(*recipe);
   for (float s = -4.0f; s < layout.Length() + 4.0f; s += 1.5f) {
     bool overGap = false;
-    for (const TrackLayout::Span& gap : layout.Gaps()) overGap = overGap || (s > gap.start - 0.1f && s < gap.end + 0.1f);
+    for (const TrackLayout::Span& gap : layout.Gaps())
+      overGap = overGap || (s > gap.start - 0.1f && s < gap.end + 0.1f);
     if (overGap) continue;
     for (const float lateral : {-TrackLayout::kLaneOffset, TrackLayout::kLaneOffset}) {
       ASSERT_TRUE(probe->GroundBelow(layout.PointAt(s, lateral))) << "expected ground under the lane at s = " << s;
@@ -278,6 +280,8 @@ TEST_P(BuiltLevel, GroundRunsUnderBothLanesOutsideTheGaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelFactoryTest, BuiltLevel, ::testing::Range(1, 21),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace

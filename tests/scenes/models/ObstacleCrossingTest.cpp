@@ -56,8 +56,8 @@ protected:
 TEST_P(CrossedLevel, PlayerHasAUsableWindowInBothLanes) {
   for (const CrossingResult& result : CrossingsOf(GetParam())) {
     EXPECT_GE(result.left.windowSeconds, kUsableWindowSeconds)
-        << "expected a window of at least " << kUsableWindowSeconds << " s on the left lane of " << Named(GetParam(), result)
-        << ", got " << result.left.windowSeconds;
+        << "expected a window of at least " << kUsableWindowSeconds << " s on the left lane of "
+        << Named(GetParam(), result) << ", got " << result.left.windowSeconds;
     EXPECT_GE(result.right.windowSeconds, kUsableWindowSeconds)
         << "expected a window of at least " << kUsableWindowSeconds << " s on the right lane of "
         << Named(GetParam(), result) << ", got " << result.right.windowSeconds;
@@ -81,7 +81,9 @@ TEST_P(CrossedLevel, OpponentHaltsForEachObstacleAndGoesThroughWhenItIsClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ObstacleCrossingTest, CrossedLevel, ::testing::Range(1, 21),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Level" + std::to_string(info.param);
+                         });
 
 TEST(ObstacleCrossingTest, LaterLevelsHaveMoreObstaclesAndShorterWindows) {
   ASSERT_NE(ShippedLevels(), nullptr);

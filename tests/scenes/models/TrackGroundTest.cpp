@@ -3,10 +3,10 @@
 // drawn surface leaves no slit anywhere along the land, and each bridge is boarded between low rails.
 #include "scenes/models/TrackGround.h"
 
-#include "scenes/ShippedLevels.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/ShippedLevels.h"
 #include "scenes/models/TrackBridge.h"
 #include "support/EngineFixture.h"
 
@@ -96,10 +96,14 @@ protected:
     for (SceneObject* piece : level->FindChild("Track")->Children()) {
       const std::string& name = piece->name;
       const int number = std::stoi(name.substr(name.find('_') + 1));
-      if (name.starts_with("GroundTop_")) tops[number] = FootprintOf(*piece);
-      else if (name.starts_with("GroundJoint_")) joints[number] = FootprintOf(*piece);
-      else if (name.starts_with("GroundBody_")) bodies[number] = FootprintOf(*piece);
-      else standing.push_back(piece);
+      if (name.starts_with("GroundTop_"))
+        tops[number] = FootprintOf(*piece);
+      else if (name.starts_with("GroundJoint_"))
+        joints[number] = FootprintOf(*piece);
+      else if (name.starts_with("GroundBody_"))
+        bodies[number] = FootprintOf(*piece);
+      else
+        standing.push_back(piece);
     }
   }
 
@@ -165,8 +169,7 @@ TEST_P(TrackGroundTest, EachCurveJointFillsTheWedgeBetweenItsTopsFromJustBelow) 
   for (const auto& [number, top] : tops) {
     ASSERT_TRUE(bodies.contains(number)) << top.name << ": expected its body";
     const Footprint& body = bodies.at(number);
-    for (int i = 0; i < 4; ++i)
-      EXPECT_LT(glm::distance(body.corners[i], top.corners[i]), kTolerance) << body.name;
+    for (int i = 0; i < 4; ++i) EXPECT_LT(glm::distance(body.corners[i], top.corners[i]), kTolerance) << body.name;
     for (const int next : {number, number + 1})
       if (joints.contains(next)) {
         EXPECT_LT(body.top, joints.at(next).top) << body.name;
@@ -200,7 +203,8 @@ TEST_P(TrackGroundTest, TheDrawnGroundLeavesNoSlit) {
     if (overWater) continue;
     for (float lateral = -half; lateral <= half + 1e-4f; lateral += half / 4.0f) {
       const glm::vec3 point = layout->PointAt(s, lateral);
-      ASSERT_TRUE(Covered({point.x, point.z})) << "expected ground drawn at s = " << s << ", " << lateral << " m across";
+      ASSERT_TRUE(Covered({point.x, point.z}))
+          << "expected ground drawn at s = " << s << ", " << lateral << " m across";
     }
   }
 }
@@ -243,8 +247,8 @@ TEST_P(TrackGroundTest, EachBridgeIsBoardedFromBankToBankBetweenLowRails) {
     int left = 0, right = 0;
     for (const Footprint& rail : rails) {
       const glm::vec3 middle = layout->PoseAt(0.5f * (span.start + span.end)).position;
-      const float across = glm::dot(glm::vec3(rail.centre.x, 0.0f, rail.centre.y) - middle,
-                                    layout->PoseAt(span.start).right);
+      const float across =
+          glm::dot(glm::vec3(rail.centre.x, 0.0f, rail.centre.y) - middle, layout->PoseAt(span.start).right);
       EXPECT_GT(std::abs(across), 0.5f * TrackBridge::kDeckWidth) << "expected the rails outside the deck";
       EXPECT_GT(rail.top, 0.2f);
       EXPECT_LE(rail.top, 1.0f) << "expected low rails, got one " << rail.top << " m high";

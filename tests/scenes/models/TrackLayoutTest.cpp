@@ -33,9 +33,9 @@ TrackModule Hammer() {
 }
 
 void ExpectAt(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
-  EXPECT_LT(glm::length(actual - expected), 0.01f) << "expected " << what << " at (" << expected.x << ", " << expected.y
-                                                   << ", " << expected.z << "), got (" << actual.x << ", " << actual.y
-                                                   << ", " << actual.z << ")";
+  EXPECT_LT(glm::length(actual - expected), 0.01f)
+      << "expected " << what << " at (" << expected.x << ", " << expected.y << ", " << expected.z << "), got ("
+      << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
 TEST(TrackLayoutTest, CurvesTurnByTheirAngleOnTheirRadiusPositiveToTheRight) {
@@ -124,8 +124,8 @@ TEST(TrackLayoutTest, BridgesRunFlatAndBreakTheLand) {
   EXPECT_FLOAT_EQ(ground[1].start, layout.Gaps()[0].end);
   EXPECT_FLOAT_EQ(ground[1].end, bridge.start);
   EXPECT_FLOAT_EQ(ground[2].start, layout.Gaps()[1].end);
-  EXPECT_FLOAT_EQ(layout.Length(), TrackLayout::kStartLength + TrackLayout::kObstacleLength + 51.0f +
-                                       TrackLayout::kFinishRunIn);
+  EXPECT_FLOAT_EQ(layout.Length(),
+                  TrackLayout::kStartLength + TrackLayout::kObstacleLength + 51.0f + TrackLayout::kFinishRunIn);
 }
 
 TEST(TrackLayoutTest, ShippedTracksKeepClearOfThemselves) {

@@ -5,8 +5,8 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
-#include "scenes/sounds/AnimalCallSynth.h"
 #include "scenes/builders/MenuScene.h"
+#include "scenes/sounds/AnimalCallSynth.h"
 #include "scenes/sounds/MusicClips.h"
 #include "scenes/sounds/RaceSoundClips.h"
 
@@ -73,9 +73,8 @@ protected:
     std::vector<AudioClipPtr> clips{RaceSoundClips::ButtonClick(), RaceSoundClips::RotatorWhoosh(),
                                     RaceSoundClips::Crash(),       RaceSoundClips::SecondCrash(),
                                     RaceSoundClips::FinishLine(),  RaceSoundClips::Win(),
-                                    RaceSoundClips::CoinTick(),
-                                    RaceSoundClips::Fail(),        MusicClips::MenuLoop(),
-                                    MusicClips::RaceLoop()};
+                                    RaceSoundClips::CoinTick(),    RaceSoundClips::Fail(),
+                                    MusicClips::MenuLoop(),        MusicClips::RaceLoop()};
     for (const AnimalType family : {AnimalType::forestAnimals, AnimalType::africanAnimals, AnimalType::farmingAnimals})
       for (const AnimalEntry& animal : Content()->Animals().Of(family).animals)
         clips.push_back(AnimalCallSynth::Make(animal));

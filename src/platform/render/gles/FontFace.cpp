@@ -78,7 +78,8 @@ float FontFace::Advance(char32_t codepoint) const {
 }
 
 float FontFace::Kerning(char32_t left, char32_t right) const {
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left), static_cast<int>(right))) /
+  return static_cast<float>(
+             stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left), static_cast<int>(right))) /
          unitsPerEm_;
 }
 

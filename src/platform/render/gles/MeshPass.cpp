@@ -145,8 +145,10 @@ void MeshPass::DrawOpaque(const FrameDescription& frame, const glm::mat4& projec
   for (const MeshDraw& mesh : frame.meshes) {
     const std::optional<Shown> shown = Show(mesh, frustum, camera.position);
     if (!shown) continue;
-    if (mesh.material.baseColor.a < 1.0f) transparent_.push_back(*shown);
-    else opaque_.push_back(*shown);
+    if (mesh.material.baseColor.a < 1.0f)
+      transparent_.push_back(*shown);
+    else
+      opaque_.push_back(*shown);
   }
   std::stable_sort(opaque_.begin(), opaque_.end(), [](const Shown& a, const Shown& b) { return a.Kind() < b.Kind(); });
   for (const Shown& shown : opaque_) Add(shown, 0);
@@ -194,8 +196,11 @@ std::optional<MeshPass::Shown> MeshPass::Show(const MeshDraw& mesh, const ViewFr
 
 void MeshPass::Add(const Shown& shown, std::size_t firstOfItsKind) {
   const MeshDraw& mesh = *shown.mesh;
-  instances_.push_back({mesh.world, glm::transpose(glm::inverse(glm::mat3(mesh.world))), mesh.material.baseColor,
-                        mesh.material.emission, {mesh.material.rim, mesh.material.gloss}});
+  instances_.push_back({mesh.world,
+                        glm::transpose(glm::inverse(glm::mat3(mesh.world))),
+                        mesh.material.baseColor,
+                        mesh.material.emission,
+                        {mesh.material.rim, mesh.material.gloss}});
   if (batches_.size() > firstOfItsKind && batches_.back().mesh == mesh.mesh &&
       batches_.back().mirrored == shown.mirrored && batches_.back().detail == shown.detail)
     ++batches_.back().count;

@@ -65,9 +65,7 @@ void AddSphereRings(std::vector<Ring>& rings, float centreY, float from, float t
     const float theta = from + (to - from) * static_cast<float>(i) / steps;
     const glm::vec2 normal(std::sin(theta), std::cos(theta));
     // The poles are exact points, so no sliver triangles meet there.
-    const float radius = i == 0 && from == 0.0f ? 0.0f
-                         : i == steps && to == glm::pi<float>() ? 0.0f
-                                                                 : kHalf * normal.x;
+    const float radius = i == 0 && from == 0.0f ? 0.0f : i == steps && to == glm::pi<float>() ? 0.0f : kHalf * normal.x;
     rings.push_back({radius, centreY + kHalf * normal.y, normal});
   }
 }
@@ -145,7 +143,9 @@ PrimitiveGeometry Plane() {
 
 }  // namespace
 
-bool PrimitiveGeometry::IsRound(PrimitiveMesh mesh) { return mesh != PrimitiveMesh::Box && mesh != PrimitiveMesh::Plane; }
+bool PrimitiveGeometry::IsRound(PrimitiveMesh mesh) {
+  return mesh != PrimitiveMesh::Box && mesh != PrimitiveMesh::Plane;
+}
 
 PrimitiveGeometry PrimitiveGeometry::Build(PrimitiveMesh mesh, PrimitiveDetail detail) {
   const Cuts cuts = CutsFor(detail);

@@ -9,16 +9,24 @@ enum class Row { Top, Middle, Bottom };
 
 Column ColumnOf(TextAnchor alignment) {
   switch (alignment) {
-    case TextAnchor::UpperLeft: case TextAnchor::MiddleLeft: case TextAnchor::LowerLeft: return Column::Left;
-    case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return Column::Right;
+    case TextAnchor::UpperLeft:
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::LowerLeft: return Column::Left;
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight: return Column::Right;
     default: return Column::Centre;
   }
 }
 
 Row RowOf(TextAnchor alignment) {
   switch (alignment) {
-    case TextAnchor::UpperLeft: case TextAnchor::UpperCenter: case TextAnchor::UpperRight: return Row::Top;
-    case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return Row::Bottom;
+    case TextAnchor::UpperLeft:
+    case TextAnchor::UpperCenter:
+    case TextAnchor::UpperRight: return Row::Top;
+    case TextAnchor::LowerLeft:
+    case TextAnchor::LowerCenter:
+    case TextAnchor::LowerRight: return Row::Bottom;
     default: return Row::Middle;
   }
 }
@@ -123,8 +131,8 @@ FittedText TextLayout::Fit(const std::u32string& text, float fontSize, float min
   return fitted;
 }
 
-std::vector<GlyphQuad> TextLayout::Layout(std::string_view text, float fontSize, TextAnchor alignment, glm::vec2 rectMin,
-                                          glm::vec2 rectMax, GlyphAtlas& atlas) {
+std::vector<GlyphQuad> TextLayout::Layout(std::string_view text, float fontSize, TextAnchor alignment,
+                                          glm::vec2 rectMin, glm::vec2 rectMax, GlyphAtlas& atlas) {
   if (text.empty() || fontSize <= 0.0f) return {};
   return LayoutLines(Lines(Decode(text), fontSize, rectMax.x - rectMin.x, atlas.Face()), fontSize, alignment, rectMin,
                      rectMax, atlas);
@@ -157,8 +165,8 @@ std::vector<GlyphQuad> TextLayout::LayoutLines(const std::vector<std::u32string>
       if (glyph.size.x > 0.0f) {
         const glm::vec2 topLeft = pen + glyph.offset * fontSize;
         const glm::vec2 size = glyph.size * fontSize;
-        quads.push_back({{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}, glyph.uvTopLeft,
-                         glyph.uvBottomRight});
+        quads.push_back(
+            {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}, glyph.uvTopLeft, glyph.uvBottomRight});
       }
       pen.x += face.Advance(line[i]) * fontSize;
       if (i + 1 < line.size()) pen.x += face.Kerning(line[i], line[i + 1]) * fontSize;

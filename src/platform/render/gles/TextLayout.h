@@ -36,7 +36,8 @@ public:
   // UTF-8 to code points; a broken sequence reads as U+FFFD.
   static std::u32string Decode(std::string_view utf8);
   // The lines the text is set in for a rect `width` wide.
-  static std::vector<std::u32string> Lines(const std::u32string& text, float fontSize, float width, const FontFace& face);
+  static std::vector<std::u32string> Lines(const std::u32string& text, float fontSize, float width,
+                                           const FontFace& face);
   static float Width(const std::u32string& line, float fontSize, const FontFace& face);
   // How tall `lines` lines of the face are at the size.
   static float BlockHeight(std::size_t lines, float fontSize, const FontFace& face);

@@ -48,30 +48,30 @@ struct UiRun {
 
 class UiBatch {
 public:
- // The atlases of the text face and the display face; without one, its texts are set in the other,
- // and without either, texts are left out.
- UiBatch(GlyphAtlas* text, GlyphAtlas* display) : atlases_{text, display} {}
+  // The atlases of the text face and the display face; without one, its texts are set in the other,
+  // and without either, texts are left out.
+  UiBatch(GlyphAtlas* text, GlyphAtlas* display) : atlases_{text, display} {}
 
- void Build(const std::vector<UiNode>& nodes);
- const std::vector<UiVertex>& Vertices() const { return vertices_; }
- const std::vector<UiRun>& Runs() const { return runs_; }
+  void Build(const std::vector<UiNode>& nodes);
+  const std::vector<UiVertex>& Vertices() const { return vertices_; }
+  const std::vector<UiRun>& Runs() const { return runs_; }
 
- // The atlas a text of `font` is set in, or null.
- GlyphAtlas* AtlasOf(FontFamily font) const;
+  // The atlas a text of `font` is set in, or null.
+  GlyphAtlas* AtlasOf(FontFamily font) const;
 
 private:
- // A shape's quad: its rect in layout units, how far its quad reaches out past the rect, and how its
- // pixels are cut and coloured.
- struct ShapeQuad {
-   glm::vec2 min{0.0f};
-   glm::vec2 max{0.0f};
-   glm::vec2 offset{0.0f};
-   float reach = 0.0f;
-   float radius = 0.0f;
-   float softness = 0.0f;
-   glm::vec4 bottom{1.0f};
-   glm::vec4 top{1.0f};
- };
+  // A shape's quad: its rect in layout units, how far its quad reaches out past the rect, and how its
+  // pixels are cut and coloured.
+  struct ShapeQuad {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    glm::vec2 offset{0.0f};
+    float reach = 0.0f;
+    float radius = 0.0f;
+    float softness = 0.0f;
+    glm::vec4 bottom{1.0f};
+    glm::vec4 top{1.0f};
+  };
 
   void AddImage(const UiNode& node, const Image& image);
   void AddText(const UiNode& node, const Text& text);

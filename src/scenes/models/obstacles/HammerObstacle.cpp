@@ -2,9 +2,9 @@
 
 #include "platform/anim/AnimationController.h"
 #include "platform/object/SceneObject.h"
-#include "scenes/models/obstacles/ObstacleTiming.h"
 #include "scenes/models/PrimitivePart.h"
 #include "scenes/models/obstacles/ObstacleParts.h"
+#include "scenes/models/obstacles/ObstacleTiming.h"
 #include "scenes/models/obstacles/StrikeCycle.h"
 
 namespace {
@@ -34,6 +34,5 @@ void HammerObstacle::Build(SceneObject& root, const TrackModule& module) {
   ObstacleParts::Box(arm, "Handle", {-side * 0.5f * kHandleLength, 0.0f, 0.0f}, {kHandleLength, 0.35f, 0.35f},
                      ObstacleParts::kSteel);
   ObstacleParts::Box(arm, "Head", {headX, 0.0f, 0.0f}, kHeadSize, ObstacleParts::kHazard);
-  for (const float z : {-0.7f, 0.7f})
-    ObstacleParts::Crack(root, *controller, {side * kPivotX + headX, 0.02f, z}, 1.3f);
+  for (const float z : {-0.7f, 0.7f}) ObstacleParts::Crack(root, *controller, {side * kPivotX + headX, 0.02f, z}, 1.3f);
 }

@@ -34,17 +34,17 @@ SceneObject& ObstacleParts::Spinner(SceneObject& root, const glm::vec3& position
   return mover;
 }
 
-SceneObject& ObstacleParts::Animated(SceneObject& root, std::string name, const glm::vec3& position,
-                                     AnimationClip clip, ObstacleController::obstacleType type,
-                                     const TrackModule& module) {
+SceneObject& ObstacleParts::Animated(SceneObject& root, std::string name, const glm::vec3& position, AnimationClip clip,
+                                     ObstacleController::obstacleType type, const TrackModule& module) {
   SceneObject& mover = Mover(root, std::move(name), position, type, module);
   mover.AddComponent<AnimationController>(std::move(clip))->SetEnabled(false);
   return mover;
 }
 
-SceneObject& ObstacleParts::Box(SceneObject& parent, std::string name, const glm::vec3& position,
-                                const glm::vec3& size, const glm::vec3& colour) {
-  SceneObject& piece = PrimitivePart::Mesh(parent, std::move(name), PrimitiveMesh::Box, position, size, colour).Object();
+SceneObject& ObstacleParts::Box(SceneObject& parent, std::string name, const glm::vec3& position, const glm::vec3& size,
+                                const glm::vec3& colour) {
+  SceneObject& piece =
+      PrimitivePart::Mesh(parent, std::move(name), PrimitiveMesh::Box, position, size, colour).Object();
   piece.AddComponent<BoxCollider>();
   return piece;
 }
@@ -52,7 +52,8 @@ SceneObject& ObstacleParts::Box(SceneObject& parent, std::string name, const glm
 SceneObject& ObstacleParts::Ball(SceneObject& parent, std::string name, const glm::vec3& position, float diameter,
                                  const glm::vec3& colour) {
   SceneObject& piece =
-      PrimitivePart::Mesh(parent, std::move(name), PrimitiveMesh::Sphere, position, glm::vec3(diameter), colour).Object();
+      PrimitivePart::Mesh(parent, std::move(name), PrimitiveMesh::Sphere, position, glm::vec3(diameter), colour)
+          .Object();
   piece.AddComponent<SphereCollider>();
   return piece;
 }

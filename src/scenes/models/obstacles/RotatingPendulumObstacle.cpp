@@ -16,8 +16,9 @@ void RotatingPendulumObstacle::Build(SceneObject& root, const TrackModule& modul
                              ObstacleController::obstacleType::rotatingPendulam, module);
   PrimitivePart::Mesh(rotor, "Hub", PrimitiveMesh::Sphere, glm::vec3(0.0f), glm::vec3(0.6f), ObstacleParts::kSteel);
   for (int i = 0; i < module.arms; ++i) {
-    SceneObject& arm = PrimitivePart::Pivot(rotor, "Arm" + std::to_string(i), glm::vec3(0.0f),
-                                            {0.0f, 0.0f, 360.0f * static_cast<float>(i) / static_cast<float>(module.arms)});
+    SceneObject& arm =
+        PrimitivePart::Pivot(rotor, "Arm" + std::to_string(i), glm::vec3(0.0f),
+                             {0.0f, 0.0f, 360.0f * static_cast<float>(i) / static_cast<float>(module.arms)});
     ObstacleParts::Rod(arm, "Rod", {0.0f, -0.2f - 0.5f * kRodLength, 0.0f}, 0.3f, kRodLength, ObstacleParts::kSteel);
     ObstacleParts::Ball(arm, "Ball", {0.0f, -0.2f - kRodLength - 0.5f * kBallDiameter, 0.0f}, kBallDiameter,
                         ObstacleParts::kHazard);

@@ -3,9 +3,9 @@
 #include "platform/anim/AnimationController.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
-#include "scenes/models/obstacles/ObstacleTiming.h"
 #include "scenes/models/PrimitivePart.h"
 #include "scenes/models/obstacles/ObstacleParts.h"
+#include "scenes/models/obstacles/ObstacleTiming.h"
 #include "scenes/models/obstacles/StrikeCycle.h"
 
 namespace {

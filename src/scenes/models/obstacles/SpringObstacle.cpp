@@ -1,9 +1,9 @@
 #include "scenes/models/obstacles/SpringObstacle.h"
 
 #include "platform/object/SceneObject.h"
-#include "scenes/models/obstacles/ObstacleTiming.h"
 #include "scenes/models/PrimitivePart.h"
 #include "scenes/models/obstacles/ObstacleParts.h"
+#include "scenes/models/obstacles/ObstacleTiming.h"
 #include "scenes/models/obstacles/StrikeCycle.h"
 
 namespace {
@@ -21,8 +21,9 @@ void SpringObstacle::Build(SceneObject& root, const TrackModule& module) {
   AnimationClip clip("punch", module.period, WrapMode::Loop);
   clip.SetCurve("Ram", AnimatedProperty::PositionX, cycle.Keys(drawnBack, punched));
 
-  PrimitivePart::Mesh(root, "Housing", PrimitiveMesh::Box, {side * (kHousingInnerX + 0.55f * kRamLength), kHeight, 0.0f},
-                      {1.1f * kRamLength, 1.9f, 2.5f}, ObstacleParts::kFrame);
+  PrimitivePart::Mesh(root, "Housing", PrimitiveMesh::Box,
+                      {side * (kHousingInnerX + 0.55f * kRamLength), kHeight, 0.0f}, {1.1f * kRamLength, 1.9f, 2.5f},
+                      ObstacleParts::kFrame);
   SceneObject& mover = ObstacleParts::Animated(root, "Spring", {0.0f, kHeight, 0.0f}, std::move(clip),
                                                ObstacleController::obstacleType::none, module);
   SceneObject& ram = PrimitivePart::Pivot(mover, "Ram", {drawnBack, 0.0f, 0.0f});

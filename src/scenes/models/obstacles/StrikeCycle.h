@@ -24,7 +24,8 @@ struct StrikeCycle {
   // the way in, as (share of `in`, share of the way) pairs, to shape an accelerating strike.
   Curve Keys(float rest, float struck, const std::vector<Curve::Key>& inKeys = {}) const {
     std::vector<Curve::Key> keys{{0.0f, rest}, {StrikeStart(), rest}};
-    for (const Curve::Key& key : inKeys) keys.push_back({StrikeStart() + key.time * in, rest + key.value * (struck - rest)});
+    for (const Curve::Key& key : inKeys)
+      keys.push_back({StrikeStart() + key.time * in, rest + key.value * (struck - rest)});
     keys.push_back({StrikeEnd(), struck});
     keys.push_back({StrikeEnd() + hold, struck});
     keys.push_back({period, rest});

@@ -236,8 +236,8 @@ TEST_F(GlesRendererTest, DrawnIntoTheWindowsOwnFramebufferTheFrameIsTheSame) {
       largest = std::max(largest, std::abs(window.rgb[i] - ownPicture.rgb[i]));
     }
   EXPECT_LE(largest, 1) << "expected the same picture in the window's framebuffer, got values off by " << largest;
-  EXPECT_LE(differing, window.rgb.size() / 1000) << "expected the same picture in the window's framebuffer, got "
-                                                 << differing << " values off";
+  EXPECT_LE(differing, window.rgb.size() / 1000)
+      << "expected the same picture in the window's framebuffer, got " << differing << " values off";
 }
 
 TEST_F(GlesRendererTest, SkyRunsFromTheHorizonColourToTheTopColour) {

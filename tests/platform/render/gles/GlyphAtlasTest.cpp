@@ -37,13 +37,15 @@ TEST(GlyphAtlasTest, GrowsByDoublingAndKeepsEveryGlyphAtItsPixels) {
   const std::vector<GlyphAtlas::Placed> handedOver = atlas.TakeNewGlyphs();
   ASSERT_GT(handedOver.size(), 200u);
   EXPECT_EQ(glm::vec2(handedOver.front().x, handedOver.front().y), firstPixel);
-  EXPECT_EQ(handedOver.front().picture.distances, TestFont().Picture(U'A', GlyphAtlas::kBakeEm, GlyphAtlas::kPadding).distances);
+  EXPECT_EQ(handedOver.front().picture.distances,
+            TestFont().Picture(U'A', GlyphAtlas::kBakeEm, GlyphAtlas::kPadding).distances);
   EXPECT_TRUE(atlas.TakeNewGlyphs().empty());
 
   // Filled to the last row: further characters are left out, and the atlas stays as it is.
   int missing = 0;
   for (; codepoint < 0x3000 && missing == 0; ++codepoint)
-    if (atlas.Glyph(codepoint).size.x == 0.0f && !TestFont().Picture(codepoint, GlyphAtlas::kBakeEm, 0).distances.empty())
+    if (atlas.Glyph(codepoint).size.x == 0.0f &&
+        !TestFont().Picture(codepoint, GlyphAtlas::kBakeEm, 0).distances.empty())
       ++missing;
   EXPECT_EQ(missing, 1) << "expected the atlas to fill up";
   EXPECT_EQ(atlas.Height(), GlyphAtlas::kMaxHeight);

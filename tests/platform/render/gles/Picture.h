@@ -1,8 +1,8 @@
 #pragma once
 // A screenshot read back from its PNG, with the questions screenshot tests ask of its regions.
-#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
+#include <glm/glm.hpp>
 
 #include <cstdint>
 #include <ostream>

@@ -36,10 +36,10 @@ TEST(PrimitiveGeometryTest, EveryShapeHasItsUnitSize) {
         max = glm::max(max, vertex.position);
       }
       for (int axis = 0; axis < 3; ++axis) {
-        EXPECT_NEAR(min[axis], shape.min[axis], 1e-5f) << shape.name << ": expected " << glm::to_string(shape.min)
-                                                       << ", got " << glm::to_string(min);
-        EXPECT_NEAR(max[axis], shape.max[axis], 1e-5f) << shape.name << ": expected " << glm::to_string(shape.max)
-                                                       << ", got " << glm::to_string(max);
+        EXPECT_NEAR(min[axis], shape.min[axis], 1e-5f)
+            << shape.name << ": expected " << glm::to_string(shape.min) << ", got " << glm::to_string(min);
+        EXPECT_NEAR(max[axis], shape.max[axis], 1e-5f)
+            << shape.name << ": expected " << glm::to_string(shape.max) << ", got " << glm::to_string(max);
       }
     }
   }
@@ -52,7 +52,8 @@ TEST(PrimitiveGeometryTest, ConeTipIsAtTheTopAndThePlaneFacesUp) {
     EXPECT_NEAR(glm::length(glm::vec2(vertex.position.x, vertex.position.z)), 0.0f, 1e-5f) << "expected a point tip";
   }
   for (const PrimitiveVertex& vertex : PrimitiveGeometry::Build(PrimitiveMesh::Plane).vertices)
-    EXPECT_EQ(vertex.normal, glm::vec3(0, 1, 0)) << "expected the plane facing +Y, got " << glm::to_string(vertex.normal);
+    EXPECT_EQ(vertex.normal, glm::vec3(0, 1, 0))
+        << "expected the plane facing +Y, got " << glm::to_string(vertex.normal);
 }
 
 // Every shape is convex and centred on its origin: a face turned out points away from the centre, and
@@ -78,7 +79,8 @@ TEST(PrimitiveGeometryTest, EveryTriangleFacesOutAndHasArea) {
         const glm::vec3 outwards = shape.mesh == PrimitiveMesh::Plane ? glm::vec3(0, 1, 0) : centre;
         if (glm::dot(face, outwards) <= 0.0f) ++inward;
         for (const PrimitiveVertex* vertex : {&a, &b, &c})
-          if (std::abs(glm::length(vertex->normal) - 1.0f) > 1e-4f || glm::dot(vertex->normal, face) <= 0.0f) ++badNormals;
+          if (std::abs(glm::length(vertex->normal) - 1.0f) > 1e-4f || glm::dot(vertex->normal, face) <= 0.0f)
+            ++badNormals;
       }
       EXPECT_EQ(inward, 0) << shape.name << ": expected every triangle facing out, got " << inward << " facing in";
       EXPECT_EQ(slivers, 0) << shape.name << ": expected no triangle without area, got " << slivers;
@@ -95,7 +97,8 @@ TEST(PrimitiveGeometryTest, CoarseDetailCutsOnlyTheRoundShapes) {
     const std::size_t full = PrimitiveGeometry::Build(shape.mesh, PrimitiveDetail::Full).indices.size() / 3;
     const std::size_t coarse = PrimitiveGeometry::Build(shape.mesh, PrimitiveDetail::Coarse).indices.size() / 3;
     if (PrimitiveGeometry::IsRound(shape.mesh))
-      EXPECT_LE(coarse * 2, full) << shape.name << ": expected at most half of " << full << " triangles, got " << coarse;
+      EXPECT_LE(coarse * 2, full) << shape.name << ": expected at most half of " << full << " triangles, got "
+                                  << coarse;
     else
       EXPECT_EQ(coarse, full) << shape.name << ": expected the same " << full << " triangles, got " << coarse;
   }

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 
-inline std::filesystem::path ProgramAssetsFolder() { return std::filesystem::path(AR_PROGRAM).parent_path() / "assets"; }
+inline std::filesystem::path ProgramAssetsFolder() {
+  return std::filesystem::path(AR_PROGRAM).parent_path() / "assets";
+}
 
 inline const FontFace& TestFont() {
   static const std::unique_ptr<FontFace> font =

@@ -47,8 +47,8 @@ TEST_F(TextLayoutTest, DecodesUtf8AndReplacesBrokenSequences) {
       {"caf\xC3\xA9", U"caf\u00E9"},
       {"\xE2\x82\xAC 5", U"\u20AC 5"},
       {"\xF0\x9F\x90\x94", U"\U0001F414"},
-      {"a\xC3", U"a\uFFFD"},          // cut off
-      {"\x80x", U"\uFFFDx"},          // a continuation byte alone
+      {"a\xC3", U"a\uFFFD"},               // cut off
+      {"\x80x", U"\uFFFDx"},               // a continuation byte alone
       {"\xE2\x28\xA1", U"\uFFFD(\uFFFD"},  // a lead byte followed by a non-continuation
   };
   for (const Case& c : cases) EXPECT_EQ(TextLayout::Decode(c.utf8), c.expected) << "for '" << c.utf8 << "'";
@@ -80,7 +80,8 @@ TEST_F(TextLayoutTest, SizeScalesTheText) {
 
 TEST_F(TextLayoutTest, NewlinesAndWidthBreakLines) {
   const FontFace& font = TestFont();
-  EXPECT_EQ(TextLayout::Lines(U"Reward\nCoins", 24.0f, 600.0f, font), (std::vector<std::u32string>{U"Reward", U"Coins"}));
+  EXPECT_EQ(TextLayout::Lines(U"Reward\nCoins", 24.0f, 600.0f, font),
+            (std::vector<std::u32string>{U"Reward", U"Coins"}));
   EXPECT_EQ(TextLayout::Lines(U"a\r\n\nb", 24.0f, 600.0f, font), (std::vector<std::u32string>{U"a", U"", U"b"}));
 
   const std::u32string sentence = U"Hold anywhere to run, let go to stop";
