@@ -83,6 +83,7 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
   const page = await servePage(process.argv[2] || path.join(source, "build-web"), port);
   const site = await serveDemoSite(port + 1);
   const documentUrl = `http://127.0.0.1:${site.address().port}/AdsetupXML.xml`;
-  console.log(`The game: http://127.0.0.1:${page.address().port}/index.html?remote-config=${encodeURIComponent(documentUrl)}`);
+  const address = `http://127.0.0.1:${page.address().port}/index.html`;
+  console.log(`The game: ${address}?remote-config=${encodeURIComponent(documentUrl)}`);
   console.log("(Ctrl+C stops the servers)");
 }

@@ -146,12 +146,15 @@ class Tab {
   async setViewport({ width, height, scale = 1, mobile = false }) {
     await this.send("Emulation.setDeviceMetricsOverride", {
       width, height, deviceScaleFactor: scale, mobile,
-      screenOrientation: width >= height ? { type: "landscapePrimary", angle: 90 } : { type: "portraitPrimary", angle: 0 },
+      screenOrientation: width >= height
+        ? { type: "landscapePrimary", angle: 90 }
+        : { type: "portraitPrimary", angle: 0 },
     });
     await this.send("Emulation.setTouchEmulationEnabled", { enabled: mobile, maxTouchPoints: mobile ? 5 : 1 });
   }
   async evaluate(expression) {
-    const { result, exceptionDetails } = await this.send("Runtime.evaluate", { expression, returnByValue: true, awaitPromise: true });
+    const { result, exceptionDetails } =
+      await this.send("Runtime.evaluate", { expression, returnByValue: true, awaitPromise: true });
     if (exceptionDetails) throw new Error(`${this.name}: ${expression}: ${exceptionDetails.text}`);
     return result.value;
   }
@@ -161,8 +164,9 @@ class Tab {
     const seen = this.lines.find(test);
     if (seen !== undefined) return Promise.resolve(seen);
     return new Promise((resolve, reject) => {
-      const timer = setTimeout(() => reject(new Error(`${this.name}: no ${what} within ${timeoutMs / 1000} s; last lines:\n`
-        + this.lines.slice(-15).join("\n") + "\nerrors:\n" + this.errors.join("\n"))), timeoutMs);
+      const failure = () => new Error(`${this.name}: no ${what} within ${timeoutMs / 1000} s; last lines:\n`
+        + this.lines.slice(-15).join("\n") + "\nerrors:\n" + this.errors.join("\n"));
+      const timer = setTimeout(() => reject(failure()), timeoutMs);
       const watcher = (text) => {
         if (!test(text)) return;
         clearTimeout(timer);
@@ -183,7 +187,9 @@ class Tab {
   }
   async expectSucceeded() {
     const status = await this.exitStatus();
-    if (status !== 0) throw new Error(`${this.name}: the script ended with status ${status}:\n` + this.lines.slice(-20).join("\n"));
+    if (status !== 0) {
+      throw new Error(`${this.name}: the script ended with status ${status}:\n` + this.lines.slice(-20).join("\n"));
+    }
   }
   // A real touch (pressed, held briefly, lifted) at a place the game printed with `locate`.
   async touch(located) {
@@ -196,7 +202,8 @@ class Tab {
     await this.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   }
   async locate(name) {
-    const line = await this.waitForLine((text) => text.startsWith('{"locate":') && JSON.parse(text).locate === name, `locate ${name}`);
+    const isLocation = (text) => text.startsWith('{"locate":') && JSON.parse(text).locate === name;
+    const line = await this.waitForLine(isLocation, `locate ${name}`);
     return JSON.parse(line);
   }
   async screenshot(file) {
@@ -266,7 +273,8 @@ function expectDrawnScene(image, what) {
     }
   }
   if (colours.size < 64 || rows.size < 5)
-    throw new Error(`${what}: the screenshot shows no drawn scene (${colours.size} colours over ${rows.size} tenths of its height)`);
+    throw new Error(`${what}: the screenshot shows no drawn scene `
+      + `(${colours.size} colours over ${rows.size} tenths of its height)`);
 }
 
 // ---- the play-through ----
@@ -304,19 +312,6 @@ function expectNoErrors(tab) {
 
 async function main() {
   const options = { "remote-config": remoteDocument, seed: "3" };
-  if (process.env.AR_WEB_PROBE) {
-    const tab = await openTab("probe", desktop);
-    await tab.navigate({ ...options, ...JSON.parse(process.env.AR_WEB_PROBE_OPTIONS || "{}"),
-      "script-text": process.env.AR_WEB_PROBE });
-    if (process.env.AR_WEB_PROBE_LINE) await tab.waitForLine((t) => t.includes(process.env.AR_WEB_PROBE_LINE), "probe line");
-    await sleep(Number(process.env.AR_WEB_PROBE_MS || 8000));
-    if (process.env.AR_WEB_PROBE_EVAL) console.log("EVAL", JSON.stringify(await tab.evaluate(process.env.AR_WEB_PROBE_EVAL)));
-    console.log(JSON.stringify(await tab.evaluate("JSON.stringify({f: Module.arFrameWork && Module.arFrameWork(), exit: window.arExitStatus, ended: document.getElementById('ended').hidden})")));
-    console.log(tab.lines.slice(-30).join("\n"), tab.errors);
-    await tab.screenshot("probe.png");
-    return;
-  }
-
   await step("first start: the privacy prompt accepted by a touch", async () => {
     const tab = await openTab("first start", phoneLandscape);
     await tab.navigate({ ...options, script: "scripts/first-start.txt" });
@@ -378,7 +373,8 @@ async function main() {
   await step("a phone in portrait is asked to turn, in landscape plays by touch", async () => {
     const tab = await openTab("phone", phonePortrait);
     await tab.navigate({ ...options, "script-text": "wait 8\nexpect /scene \"MenuScene\"\n"
-      + "click CloseMenuAdButton\nwait 0.6\nlocate PlayButton\nwait 4\nexpect /menu/chooser true\ndump\nwait 5\nquit\n" });
+      + "click CloseMenuAdButton\nwait 0.6\nlocate PlayButton\nwait 4\nexpect /menu/chooser true\n"
+      + "dump\nwait 5\nquit\n" });
     await tab.waitForLine(() => true, "any output", 60_000).catch(() => {});
     const turn = await tab.evaluate(`getComputedStyle(document.getElementById("turn")).display`);
     if (turn === "none") throw new Error("the portrait phone does not show \"Turn your phone\"");
@@ -412,9 +408,13 @@ try {
 const passed = results.filter((r) => r.ok).length;
 if (argValue("--figures")) fs.writeFileSync(argValue("--figures"), JSON.stringify(figures));
 console.log(`first frame: ${figures.firstFrameMs?.toFixed?.(0)} ms after navigation (budget 2000 ms)`);
-if (figures.raceFrame)
-  console.log(`race frame work: ${figures.raceFrame.meanWorkMs.toFixed(2)} ms on average over ${figures.raceFrame.frames} frames`
-    + ` (budget 8 ms), a frame every ${figures.raceFrame.meanIntervalMs.toFixed(1)} ms`);
-if (figures.heapBytes) console.log(`wasm heap: ${(figures.heapBytes / 1048576).toFixed(1)} MB after a race (budget 64 MB)`);
+if (figures.raceFrame) {
+  const frame = figures.raceFrame;
+  console.log(`race frame work: ${frame.meanWorkMs.toFixed(2)} ms on average over ${frame.frames} frames`
+    + ` (budget 8 ms), a frame every ${frame.meanIntervalMs.toFixed(1)} ms`);
+}
+if (figures.heapBytes) {
+  console.log(`wasm heap: ${(figures.heapBytes / 1048576).toFixed(1)} MB after a race (budget 64 MB)`);
+}
 console.log(`${passed} passed, ${results.length - passed} failed`);
 process.exit(failed || passed !== results.length ? 1 : 0);
